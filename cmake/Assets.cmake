@@ -1,0 +1,23 @@
+# Run-time data: the baked library, the sounds, fonts, settings and the local more-games lists.
+# Each piece adds its own target; travelume_assets gathers them.
+include(${CMAKE_CURRENT_LIST_DIR}/Library.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake OPTIONAL)
+
+file(GLOB TRAVELUME_FONTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/fonts/*)
+file(GLOB_RECURSE TRAVELUME_MOREGAMES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/moreGames/*)
+set(TRAVELUME_COPIED)
+foreach(src ${TRAVELUME_FONTS} ${TRAVELUME_MOREGAMES} ${CMAKE_SOURCE_DIR}/assets/settings.json)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+  string(REGEX REPLACE "^assets/" "" rel ${rel})
+  set(dst ${TRAVELUME_DATA_DIR}/${rel})
+  add_custom_command(OUTPUT ${dst} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${dst}
+                     DEPENDS ${src} VERBATIM)
+  list(APPEND TRAVELUME_COPIED ${dst})
+endforeach()
+
+add_custom_target(travelume_assets ALL DEPENDS ${TRAVELUME_COPIED})
+foreach(part travelume_library travelume_sounds)
+  if(TARGET ${part})
+    add_dependencies(travelume_assets ${part})
+  endif()
+endforeach()

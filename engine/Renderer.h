@@ -1,0 +1,55 @@
+#pragma once
+// Drawing the display tree. The real renderer is SDL's; headless runs use a null renderer that
+// knows picture sizes but draws nothing, so every part of the game runs without a window.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace eng {
+
+class Node;
+
+// A picture in the renderer's memory (a texture), or just its size when headless.
+struct Picture {
+    int width = 0, height = 0;  // pixels
+    virtual ~Picture() = default;
+};
+
+// Decoded pixels, RGBA, row-major.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // A PNG from disk; null (and a log line) when it cannot be read.
+    virtual std::shared_ptr<Picture> loadPicture(const std::string& path) = 0;
+    virtual std::shared_ptr<Picture> pictureFromImage(const Image& image) = 0;
+    // Draws the canvas with `root` and shows it.
+    virtual void present(Node& root) = 0;
+    // Draws `node` (its own transform and alpha left out) into a new picture of w × h canvas
+    // units, on black when `opaque`, else on transparent.
+    virtual std::shared_ptr<Picture> renderToPicture(Node& node, float w, float h, bool opaque) = 0;
+    // A new picture holding the rectangle `px` (pixels) of `source`.
+    virtual std::shared_ptr<Picture> copyRect(const Picture& source, Rect px) = 0;
+    // Reads back a picture's pixels (tests and screenshots); empty when headless.
+    virtual Image readPixels(const Picture& picture) = 0;
+    // Reads back the last presented frame.
+    virtual Image screenshot() = 0;
+    // Pixels per canvas unit of the output.
+    virtual float density() const = 0;
+    // Developer aid: outline every touchable area when drawing.
+    bool showHitAreas = false;
+};
+
+std::unique_ptr<Renderer> makeNullRenderer();
+
+// A bitmap node showing `picture` over `rect` (own units).
+std::shared_ptr<Node> makeBitmap(std::shared_ptr<Picture> picture, Rect rect, std::string name = {});
+
+}  // namespace eng

@@ -1,0 +1,299 @@
+#include "engine/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Stage.h"
+#include "engine/Text.h"
+
+namespace eng {
+namespace {
+
+struct SdlPicture : Picture {
+    SDL_Texture* texture = nullptr;
+    ~SdlPicture() override { if (texture) SDL_DestroyTexture(texture); }
+};
+
+// A laid-out text field drawn once into a texture, until its text changes.
+struct TextTexture {
+    std::shared_ptr<SdlPicture> picture;
+    Rect rect;        // own units
+};
+
+struct Frame {
+    Affine m;         // node → output pixels
+    float alpha = 1;
+    Color tint;
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Window* w, bool vsync) : window_(w) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        r_ = SDL_CreateRenderer(w, -1, flags);
+        if (!r_) r_ = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!r_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(r_, &info);
+        log(std::string("Renderer: ") + info.name);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    }
+    ~SdlRenderer() override { SDL_DestroyRenderer(r_); }
+    SDL_Renderer* sdl() { return r_; }
+
+    std::shared_ptr<Picture> loadPicture(const std::string& path) override {
+        SDL_Texture* t = IMG_LoadTexture(r_, path.c_str());
+        if (!t) {
+            log("Picture: cannot load " + path + ": " + IMG_GetError());
+            return nullptr;
+        }
+        return wrap(t);
+    }
+
+    std::shared_ptr<Picture> pictureFromImage(const Image& img) override {
+        if (img.width <= 0 || img.height <= 0) return nullptr;
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+        if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return wrap(t);
+    }
+
+    void present(Node& root) override {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r_, &ow, &oh);
+        float s = std::min(static_cast<float>(ow) / Stage::kCanvasWidth, static_cast<float>(oh) / Stage::kCanvasHeight);
+        density_ = s;
+        float ox = std::floor((static_cast<float>(ow) - Stage::kCanvasWidth * s) / 2);
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);
+        Frame f{Affine{s, 0, 0, s, ox, 0} * root.localMatrix(), root.alpha(), root.tint()};
+        if (root.visible()) drawChildren(root, f, nullptr);
+        if (showHitAreas) drawHitAreas(root, Affine{s, 0, 0, s, ox, 0});
+        SDL_RenderPresent(r_);
+    }
+
+    std::shared_ptr<Picture> renderToPicture(Node& node, float w, float h, bool opaque) override {
+        float k = std::clamp(density_, 1.f, 2.f);
+        int pw = std::max(1, static_cast<int>(std::lround(w * k))), ph = std::max(1, static_cast<int>(std::lround(h * k)));
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+        if (!t) {
+            log(std::string("Snapshot failed: ") + SDL_GetError());
+            auto p = std::make_shared<SdlPicture>();
+            p->width = pw, p->height = ph;
+            return p;
+        }
+        SDL_Texture* previous = SDL_GetRenderTarget(r_);
+        SDL_Rect prevClip;
+        SDL_bool hadClip = SDL_RenderIsClipEnabled(r_);
+        SDL_RenderGetClipRect(r_, &prevClip);
+        SDL_SetRenderTarget(r_, t);
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, opaque ? 255 : 0);
+        SDL_RenderClear(r_);
+        SDL_Rect full{0, 0, pw, ph};
+        Frame f{Affine{k, 0, 0, k, 0, 0}, 1, Color{}};
+        drawChildren(node, f, &full);
+        SDL_SetRenderTarget(r_, previous);
+        SDL_RenderSetClipRect(r_, hadClip ? &prevClip : nullptr);
+        return wrap(t);
+    }
+
+    std::shared_ptr<Picture> copyRect(const Picture& source, Rect px) override {
+        auto& src = static_cast<const SdlPicture&>(source);
+        int w = std::max(1, static_cast<int>(px.w)), h = std::max(1, static_cast<int>(px.h));
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t || !src.texture) return wrap(t);
+        SDL_Texture* previous = SDL_GetRenderTarget(r_);
+        SDL_SetRenderTarget(r_, t);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+        SDL_RenderClear(r_);
+        SDL_BlendMode mode;
+        SDL_GetTextureBlendMode(src.texture, &mode);
+        SDL_SetTextureBlendMode(src.texture, SDL_BLENDMODE_NONE);
+        SDL_Rect from{static_cast<int>(px.x), static_cast<int>(px.y), w, h};
+        SDL_RenderCopy(r_, src.texture, &from, nullptr);
+        SDL_SetTextureBlendMode(src.texture, mode);
+        SDL_SetRenderTarget(r_, previous);
+        return wrap(t);
+    }
+
+    Image readPixels(const Picture& picture) override {
+        auto& p = static_cast<const SdlPicture&>(picture);
+        Image img;
+        if (!p.texture) return img;
+        SDL_Texture* previous = SDL_GetRenderTarget(r_);
+        int access = 0;
+        SDL_QueryTexture(p.texture, nullptr, &access, nullptr, nullptr);
+        if (access != SDL_TEXTUREACCESS_TARGET) return img;
+        SDL_SetRenderTarget(r_, p.texture);
+        img = readTarget(p.width, p.height);
+        SDL_SetRenderTarget(r_, previous);
+        return img;
+    }
+
+    Image screenshot() override {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r_, &ow, &oh);
+        return readTarget(ow, oh);
+    }
+
+    float density() const override { return density_; }
+
+private:
+    std::shared_ptr<Picture> wrap(SDL_Texture* t) {
+        auto p = std::make_shared<SdlPicture>();
+        p->texture = t;
+        if (t) SDL_QueryTexture(t, nullptr, nullptr, &p->width, &p->height);
+        return p;
+    }
+
+    Image readTarget(int w, int h) {
+        Image img;
+        img.width = w, img.height = h;
+        img.rgba.resize(static_cast<size_t>(w) * h * 4);
+        if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), w * 4) != 0) img = {};
+        return img;
+    }
+
+    static SDL_Rect toSdl(const Rect& r) {
+        int l = static_cast<int>(std::floor(r.x)), t = static_cast<int>(std::floor(r.y));
+        int rr = static_cast<int>(std::ceil(r.right())), b = static_cast<int>(std::ceil(r.bottom()));
+        return {l, t, std::max(0, rr - l), std::max(0, b - t)};
+    }
+
+    void drawChildren(Node& n, const Frame& f, const SDL_Rect* clip) {
+        SDL_Rect mine;
+        const SDL_Rect* active = clip;
+        if (n.clip()) {
+            SDL_Rect c = toSdl(f.m.apply(*n.clip()));
+            if (clip) SDL_IntersectRect(&c, clip, &c);
+            mine = c;
+            active = &mine;
+            if (mine.w <= 0 || mine.h <= 0) return;
+        }
+        if (active != clip) SDL_RenderSetClipRect(r_, active);
+        if (n.kind() == NodeKind::Text) drawText(n, f);
+        else if (n.kind() == NodeKind::Art || n.kind() == NodeKind::Bitmap) drawPicture(n, f);
+        for (auto& c : n.children()) {
+            if (!c->visible() || c->alpha() <= 0) continue;
+            Frame cf{f.m * c->localMatrix(), f.alpha * c->alpha(),
+                     Color{f.tint.r * c->tint().r, f.tint.g * c->tint().g, f.tint.b * c->tint().b}};
+            drawChildren(*c, cf, active);
+        }
+        if (active != clip) SDL_RenderSetClipRect(r_, clip);
+    }
+
+    void drawQuad(SDL_Texture* tex, int tw, int th, Rect src, Rect dst, const Frame& f) {
+        if (!tex || tw <= 0 || th <= 0) return;
+        SDL_Color col{static_cast<Uint8>(std::clamp(f.tint.r, 0.f, 1.f) * 255), static_cast<Uint8>(std::clamp(f.tint.g, 0.f, 1.f) * 255),
+                      static_cast<Uint8>(std::clamp(f.tint.b, 0.f, 1.f) * 255), static_cast<Uint8>(std::clamp(f.alpha, 0.f, 1.f) * 255)};
+        float u0 = src.x / static_cast<float>(tw), v0 = src.y / static_cast<float>(th);
+        float u1 = src.right() / static_cast<float>(tw), v1 = src.bottom() / static_cast<float>(th);
+        Point p0 = f.m.apply(Point{dst.x, dst.y}), p1 = f.m.apply(Point{dst.right(), dst.y});
+        Point p2 = f.m.apply(Point{dst.right(), dst.bottom()}), p3 = f.m.apply(Point{dst.x, dst.bottom()});
+        SDL_Vertex v[4] = {{{p0.x, p0.y}, col, {u0, v0}}, {{p1.x, p1.y}, col, {u1, v0}},
+                           {{p2.x, p2.y}, col, {u1, v1}}, {{p3.x, p3.y}, col, {u0, v1}}};
+        static const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+    }
+
+    void drawPicture(Node& n, const Frame& f) {
+        auto* p = static_cast<SdlPicture*>(n.picture.get());
+        if (!p || !p->texture) return;
+        Rect src = n.pictureSource.empty() ? Rect{0, 0, static_cast<float>(p->width), static_cast<float>(p->height)} : n.pictureSource;
+        drawQuad(p->texture, p->width, p->height, src, n.pictureRect, f);
+    }
+
+    void drawText(Node& n, const Frame& f) {
+        if (!n.textStyle || n.text().empty()) return;
+        auto* cache = static_cast<TextTexture*>(n.textCache.get());
+        if (!cache) {
+            auto made = std::make_shared<TextTexture>(buildText(n));
+            n.textCache = made;
+            cache = made.get();
+        }
+        if (cache->picture && cache->picture->texture)
+            drawQuad(cache->picture->texture, cache->picture->width, cache->picture->height,
+                     Rect{0, 0, static_cast<float>(cache->picture->width), static_cast<float>(cache->picture->height)},
+                     cache->rect, f);
+    }
+
+    // Renders every run of the layout at 4× into one surface, then makes it a texture.
+    TextTexture buildText(Node& n) {
+        TextTexture out;
+        const TextStyle& st = *n.textStyle;
+        TextLayout layout = layoutText(n.text(), st);
+        if (layout.bounds.empty()) return out;
+        Rect b = layout.bounds;
+        b.x -= 2, b.y -= 2, b.w += 4, b.h += 4;
+        const float fontScale = 4;  // fonts are opened at 4× the field size
+        int w = static_cast<int>(std::ceil(b.w * fontScale)), h = static_cast<int>(std::ceil(b.h * fontScale));
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surf) return out;
+        SDL_FillRect(surf, nullptr, 0);
+        SDL_Color col{static_cast<Uint8>(st.color.r * 255), static_cast<Uint8>(st.color.g * 255), static_cast<Uint8>(st.color.b * 255), 255};
+        for (auto& line : layout.lines) {
+            for (auto& run : line.runs) {
+                TTF_Font* font = fontFor(st.size, run.bold);
+                if (!font || run.text.empty()) continue;
+                SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), col);
+                if (!s) continue;
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+                SDL_Rect dst{static_cast<int>(std::lround((run.x - b.x) * fontScale)),
+                             static_cast<int>(std::lround((line.baseline - layout.ascent - b.y) * fontScale)), s->w, s->h};
+                SDL_BlitSurface(s, nullptr, surf, &dst);
+                SDL_FreeSurface(s);
+            }
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, surf);
+        SDL_FreeSurface(surf);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        out.picture = std::static_pointer_cast<SdlPicture>(wrap(t));
+        out.rect = b;
+        return out;
+    }
+
+    void drawHitAreas(Node& root, Affine base) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        struct Item { Node* n; Affine m; };
+        std::vector<Item> stack{{&root, base * root.localMatrix()}};
+        while (!stack.empty()) {
+            auto [n, m] = stack.back();
+            stack.pop_back();
+            if (!n->visible()) continue;
+            if (n->kind() == NodeKind::Art && n->parent() && n->parent()->touchEnabled() && n->parent()->hasHandlers()) {
+                Rect r = m.apply(n->hitArea);
+                SDL_FRect fr{r.x, r.y, r.w, r.h};
+                SDL_SetRenderDrawColor(r_, 255, 0, 255, 60);
+                SDL_RenderFillRectF(r_, &fr);
+                SDL_SetRenderDrawColor(r_, 255, 0, 255, 200);
+                SDL_RenderDrawRectF(r_, &fr);
+            }
+            for (auto& c : n->children()) stack.push_back({c.get(), m * c->localMatrix()});
+        }
+    }
+
+    SDL_Window* window_;
+    SDL_Renderer* r_;
+    float density_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> makeSdlRenderer(SDL_Window* window, bool vsync) { return std::make_unique<SdlRenderer>(window, vsync); }
+
+SDL_Renderer* sdlRendererOf(Renderer& r) { return static_cast<SdlRenderer&>(r).sdl(); }
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+// What the game asks of the operating system: opening web addresses outside the game, keeping
+// the screen awake, the platform's name and the place for saved data.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class System {
+public:
+    virtual ~System() = default;
+    // Opens an http(s) address in the system's browser; anything else is refused.
+    virtual bool openUrl(const std::string& url) = 0;
+    virtual void keepScreenAwake(bool on) = 0;
+    // The operating system's name as the platform reports it ("Linux", "iOS", "Android", …).
+    virtual std::string osName() = 0;
+    // Forces landscape; on platforms without orientation it does nothing.
+    virtual void forceLandscape() {}
+};
+
+// True for an http or https address without control characters or a leading '-': the only
+// kind the game hands to a system opener.
+bool isSafeWebAddress(const std::string& url);
+
+std::unique_ptr<System> makeSdlSystem();
+
+// Records what the game asked, for tests.
+class FakeSystem : public System {
+public:
+    std::vector<std::string> opened;
+    bool awake = false;
+    std::string os = "Linux";
+    bool openUrl(const std::string& url) override {
+        if (!isSafeWebAddress(url)) return false;
+        opened.push_back(url);
+        return true;
+    }
+    void keepScreenAwake(bool on) override { awake = on; }
+    std::string osName() override { return os; }
+};
+
+}  // namespace eng

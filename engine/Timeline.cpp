@@ -1,0 +1,293 @@
+#include "engine/Timeline.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace eng {
+
+float ease(Ease e, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    switch (e) {
+        case Ease::QuadIn: return t * t;
+        case Ease::QuadOut: return t * (2 - t);
+        default: return t;
+    }
+}
+
+float getProp(const Node& n, Prop p) {
+    switch (p) {
+        case Prop::X: return n.x();
+        case Prop::Y: return n.y();
+        case Prop::ScaleX: case Prop::Scale: return n.scaleX();
+        case Prop::ScaleY: return n.scaleY();
+        case Prop::Alpha: return n.alpha();
+        case Prop::Rotation: return n.rotation();
+    }
+    return 0;
+}
+
+void setProp(Node& n, Prop p, float v) {
+    switch (p) {
+        case Prop::X: n.setX(v); break;
+        case Prop::Y: n.setY(v); break;
+        case Prop::ScaleX: n.setScaleX(v); break;
+        case Prop::ScaleY: n.setScaleY(v); break;
+        case Prop::Scale: n.setScale(v); break;
+        case Prop::Alpha: n.setAlpha(v); break;
+        case Prop::Rotation: n.setRotation(v); break;
+    }
+}
+
+RealClock::RealClock()
+    : start_(std::chrono::duration_cast<std::chrono::microseconds>(
+                 std::chrono::steady_clock::now().time_since_epoch()).count()) {}
+
+double RealClock::nowMs() {
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                  std::chrono::steady_clock::now().time_since_epoch()).count();
+    return static_cast<double>(us - start_) / 1000.0;
+}
+
+struct Timeline::TweenEntry {
+    int id;
+    std::weak_ptr<Node> owner;
+    float from, to;
+    double start, duration;
+    Ease easing;
+    std::function<void(float)> step;
+    std::function<void()> end;
+    bool done = false;
+};
+
+struct Timeline::Pending {
+    int id;
+    uint64_t seq;
+    std::weak_ptr<Node> owner;
+    double due;
+    double period;  // timers only
+    int repeat;     // 0: forever
+    int count = 0;
+    std::string key;
+    std::function<void()> call;       // delayed call
+    std::function<void(int)> tick;    // timer
+    std::function<void()> complete;
+    bool cancelled = false;
+};
+
+struct Timeline::FrameHook {
+    int id;
+    std::weak_ptr<Node> owner;
+    std::function<void()> fn;
+};
+
+namespace {
+Timeline* currentTimeline = nullptr;
+}
+
+Timeline::Timeline() : previous_(currentTimeline) { currentTimeline = this; }
+Timeline::Timeline(Detached) {}
+
+Timeline::~Timeline() {
+    if (currentTimeline == this) currentTimeline = previous_;
+}
+
+Timeline& Timeline::current() {
+    static Timeline fallback{Detached{}};  // keeps library code usable before a game or test sets one up
+    return currentTimeline ? *currentTimeline : fallback;
+}
+
+int Timeline::tween(Node& owner, float from, float to, double ms, Ease e, std::function<void(float)> step,
+                    std::function<void()> end) {
+    int id = nextId_++;
+    tweens_.push_back(std::make_unique<TweenEntry>(
+        TweenEntry{id, owner.weak_from_this(), from, to, now_, std::max(ms, 0.0), e, std::move(step), std::move(end)}));
+    return id;
+}
+
+int Timeline::tweenTo(Node& node, Prop p, float to, double ms, Ease e, std::function<void()> end) {
+    Node* n = &node;  // the tween dies with the node, so the raw pointer never dangles
+    return tween(node, getProp(node, p), to, ms, e, [n, p](float v) { setProp(*n, p, v); }, std::move(end));
+}
+
+void Timeline::stopTweens(const Node& node) {
+    for (auto& t : tweens_)
+        if (t->owner.lock().get() == &node) t->done = true;
+}
+
+void Timeline::finishTweens(const Node& node) {
+    // End callbacks may start new tweens on the same node; those must survive.
+    std::vector<TweenEntry*> mine;
+    for (auto& t : tweens_)
+        if (!t->done && t->owner.lock().get() == &node) mine.push_back(t.get());
+    for (auto* t : mine) {
+        t->done = true;
+        if (t->step) t->step(t->to);
+        if (t->end) t->end();
+    }
+}
+
+bool Timeline::hasTweens(const Node& node) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](auto& t) { return !t->done && t->owner.lock().get() == &node; });
+}
+
+void Timeline::stopTween(int id) {
+    for (auto& t : tweens_)
+        if (t->id == id) t->done = true;
+}
+
+void Timeline::after(Node& owner, double seconds, std::function<void()> fn, std::string key) {
+    auto p = std::make_unique<Pending>();
+    p->id = nextId_++;
+    p->seq = seq_++;
+    p->owner = owner.weak_from_this();
+    p->due = now_ + seconds * 1000.0;
+    p->period = 0;
+    p->repeat = 1;
+    p->key = std::move(key);
+    p->call = std::move(fn);
+    pending_.push_back(std::move(p));
+}
+
+void Timeline::cancel(const std::string& key) {
+    for (auto& p : pending_)
+        if (p->call && p->key == key) p->cancelled = true;
+}
+
+bool Timeline::pending(const std::string& key) const {
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [&](auto& p) { return p->call && !p->cancelled && p->key == key && !p->owner.expired(); });
+}
+
+int Timeline::every(Node& owner, double periodMs, int repeat, std::function<void(int)> tick,
+                    std::function<void()> complete) {
+    auto p = std::make_unique<Pending>();
+    int id = p->id = nextId_++;
+    p->seq = seq_++;
+    p->owner = owner.weak_from_this();
+    p->period = std::max(periodMs, 1.0);
+    p->due = now_ + p->period;
+    p->repeat = repeat;
+    p->tick = std::move(tick);
+    p->complete = std::move(complete);
+    pending_.push_back(std::move(p));
+    return id;
+}
+
+void Timeline::stopTimer(int id) {
+    for (auto& p : pending_)
+        if (p->id == id) p->cancelled = true;
+}
+
+bool Timeline::timerRunning(int id) const {
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [&](auto& p) { return p->id == id && !p->cancelled && !p->owner.expired(); });
+}
+
+int Timeline::onFrame(Node& owner, std::function<void()> fn) {
+    int id = nextId_++;
+    hooks_.push_back({id, owner.weak_from_this(), std::move(fn)});
+    return id;
+}
+
+void Timeline::startStates(Node& node) {
+    auto w = node.weak_from_this();
+    for (auto& s : stateNodes_)
+        if (s.lock().get() == &node) return;
+    stateNodes_.push_back(w);
+}
+
+void Timeline::runDue(double ms) {
+    // Run calls in due order; a call may schedule more, which run too if they fall due by `ms`.
+    while (true) {
+        Pending* next = nullptr;
+        for (auto& p : pending_) {
+            if (p->cancelled || p->owner.expired() || p->due > ms) continue;
+            if (!next || p->due < next->due || (p->due == next->due && p->seq < next->seq)) next = p.get();
+        }
+        if (!next) break;
+        now_ = std::max(now_, next->due);
+        auto keep = next->owner.lock();
+        if (next->call) {
+            next->cancelled = true;
+            auto fn = std::move(next->call);
+            next->call = nullptr;
+            fn();
+        } else {
+            int count = ++next->count;
+            bool last = next->repeat > 0 && count >= next->repeat;
+            next->due += next->period;
+            next->seq = seq_++;
+            if (last) next->cancelled = true;
+            auto tick = next->tick;
+            auto complete = last ? next->complete : nullptr;
+            if (tick) tick(count);
+            if (complete) complete();
+        }
+    }
+    std::erase_if(pending_, [](auto& p) { return p->cancelled || p->owner.expired(); });
+}
+
+void Timeline::frame(double ms) {
+    runDue(ms);
+    now_ = std::max(now_, ms);
+
+    // Tweens started during this pass begin on the next frame.
+    size_t count = tweens_.size();
+    for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
+        TweenEntry* t = tweens_[i].get();
+        if (t->done) continue;
+        auto keep = t->owner.lock();
+        if (!keep) { t->done = true; continue; }
+        double elapsed = now_ - t->start;
+        float progress = t->duration <= 0 ? 1.f : static_cast<float>(std::min(elapsed / t->duration, 1.0));
+        float v = t->from + (t->to - t->from) * ease(t->easing, progress);
+        if (t->step) t->step(v);
+        if (progress >= 1.f && !t->done) {
+            t->done = true;
+            if (t->end) t->end();
+        }
+    }
+    std::erase_if(tweens_, [](auto& t) { return t->done; });
+
+    for (size_t i = 0; i < stateNodes_.size(); ++i) {
+        auto n = stateNodes_[i].lock();
+        if (n && n->playing_) n->stepStates(now_);
+    }
+    std::erase_if(stateNodes_, [](auto& w) { auto n = w.lock(); return !n || !n->playing_; });
+
+    size_t hooks = hooks_.size();
+    for (size_t i = 0; i < hooks && i < hooks_.size(); ++i) {
+        auto keep = hooks_[i].owner.lock();
+        if (keep) {
+            auto fn = hooks_[i].fn;
+            fn();
+        }
+    }
+    std::erase_if(hooks_, [](auto& h) { return h.owner.expired(); });
+}
+
+bool Timeline::animating() const {
+    if (!tweens_.empty()) return true;
+    for (auto& w : stateNodes_) {
+        auto n = w.lock();
+        if (n && n->playing()) return true;
+    }
+    return false;
+}
+
+double Timeline::nextDue() const {
+    double best = -1;
+    for (auto& p : pending_)
+        if (!p->cancelled && !p->owner.expired() && (best < 0 || p->due < best)) best = p->due;
+    return best;
+}
+
+void Timeline::clear() {
+    tweens_.clear();
+    pending_.clear();
+    hooks_.clear();
+    stateNodes_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#pragma once
+// Time-driven work, all on the UI thread: tweens, delayed calls, repeating timers, visual-state
+// playback and per-frame hooks. Every entry belongs to a node and silently dies with it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace eng {
+
+enum class Ease { Linear, QuadIn, QuadOut };
+// Eased progress for t in 0..1.
+float ease(Ease e, float t);
+
+enum class Prop { X, Y, ScaleX, ScaleY, Scale, Alpha, Rotation };
+float getProp(const Node& n, Prop p);
+void setProp(Node& n, Prop p, float v);
+
+// A time source in milliseconds.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double nowMs() = 0;
+};
+// Wall time since creation.
+class RealClock : public Clock {
+public:
+    RealClock();
+    double nowMs() override;
+private:
+    int64_t start_;
+};
+// Time that moves only when told to (tests, headless replays).
+class SteppedClock : public Clock {
+public:
+    double nowMs() override { return now_; }
+    void advance(double ms) { now_ += ms; }
+private:
+    double now_ = 0;
+};
+
+class Timeline {
+public:
+    // A new timeline becomes the current one until it is destroyed.
+    Timeline();
+    ~Timeline();
+    // The timeline of the running game (one per process; tests make their own in turn).
+    static Timeline& current();
+
+    double now() const { return now_; }
+    // Moves time on to `ms`, running due delayed calls and timers in order, then steps tweens
+    // and visual states, then per-frame hooks. One call is one frame.
+    void frame(double ms);
+
+    // --- tweens ---
+    // Animates a value from → to over `ms`; `step` gets each value, `end` runs once at the end.
+    int tween(Node& owner, float from, float to, double ms, Ease e, std::function<void(float)> step,
+              std::function<void()> end = {});
+    // Animates a property of `node` from its current value.
+    int tweenTo(Node& node, Prop p, float to, double ms, Ease e = Ease::Linear, std::function<void()> end = {});
+    // Stops the node's tweens where they are; no end callbacks.
+    void stopTweens(const Node& node);
+    // Jumps the node's tweens to their end and runs their end callbacks.
+    void finishTweens(const Node& node);
+    bool hasTweens(const Node& node) const;
+    void stopTween(int id);
+
+    // --- delayed calls ---
+    // Calls `fn` after `seconds`. A non-empty key lets `cancel` find it again.
+    void after(Node& owner, double seconds, std::function<void()> fn, std::string key = {});
+    // Cancels every pending delayed call with this key.
+    void cancel(const std::string& key);
+    bool pending(const std::string& key) const;
+
+    // --- repeating timers ---
+    // Calls `tick(count)` every `periodMs`, `repeat` times (0: until stopped), then `complete`.
+    int every(Node& owner, double periodMs, int repeat, std::function<void(int)> tick,
+              std::function<void()> complete = {});
+    void stopTimer(int id);
+    bool timerRunning(int id) const;
+
+    // --- frames ---
+    int onFrame(Node& owner, std::function<void()> fn);
+    void startStates(Node& node);
+
+    // True while something changes the picture by itself (tweens, playing states).
+    bool animating() const;
+    // Time of the next delayed call or timer tick, or a negative number when none.
+    double nextDue() const;
+    // Drops everything (a test's end).
+    void clear();
+
+private:
+    struct TweenEntry;
+    struct Pending;
+    struct FrameHook;
+    std::vector<std::unique_ptr<TweenEntry>> tweens_;
+    std::vector<std::unique_ptr<Pending>> pending_;
+    std::vector<FrameHook> hooks_;
+    std::vector<std::weak_ptr<Node>> stateNodes_;
+    double now_ = 0;
+    int nextId_ = 1;
+    uint64_t seq_ = 0;
+    Timeline* previous_ = nullptr;
+    struct Detached {};
+    explicit Timeline(Detached);
+    void runDue(double ms);
+};
+
+}  // namespace eng

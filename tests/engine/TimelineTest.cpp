@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/Timeline.h"
+
+using namespace eng;
+
+TEST(Ease, EndsAndMiddle) {
+    struct { Ease e; float t, v; } cases[] = {
+        {Ease::Linear, 0, 0},  {Ease::Linear, .5f, .5f},   {Ease::Linear, 1, 1},
+        {Ease::QuadIn, 0, 0},  {Ease::QuadIn, .5f, .25f},  {Ease::QuadIn, 1, 1},
+        {Ease::QuadOut, 0, 0}, {Ease::QuadOut, .5f, .75f}, {Ease::QuadOut, 1, 1},
+    };
+    for (auto c : cases) EXPECT_FLOAT_EQ(ease(c.e, c.t), c.v) << static_cast<int>(c.e) << " at " << c.t;
+}
+
+TEST(Timeline, TweenStepsEndsOnceAndReachesTarget) {
+    Timeline tl;
+    auto n = makeNode("n");
+    int ends = 0;
+    tl.tweenTo(*n, Prop::X, 100, 1000, Ease::QuadOut, [&] { ++ends; });
+    tl.frame(500);
+    EXPECT_FLOAT_EQ(n->x(), 75);
+    tl.frame(2000);
+    tl.frame(3000);
+    EXPECT_FLOAT_EQ(n->x(), 100);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(Timeline, StopAndFinishTweens) {
+    Timeline tl;
+    auto n = makeNode("n");
+    int ends = 0;
+    tl.tweenTo(*n, Prop::Alpha, 0, 1000, Ease::Linear, [&] { ++ends; });
+    tl.frame(250);
+    tl.stopTweens(*n);
+    tl.frame(2000);
+    EXPECT_FLOAT_EQ(n->alpha(), .75f);
+    EXPECT_EQ(ends, 0);
+    tl.tweenTo(*n, Prop::Alpha, 0, 1000, Ease::Linear, [&] { ++ends; });
+    tl.finishTweens(*n);
+    EXPECT_FLOAT_EQ(n->alpha(), 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(tl.hasTweens(*n));
+}
+
+TEST(Timeline, DelayedCallCancelledByItsKeyAndOrderKept) {
+    Timeline tl;
+    auto n = makeNode("n");
+    std::vector<std::string> ran;
+    tl.after(*n, 0.5, [&] { ran.push_back("b"); });
+    tl.after(*n, 0.2, [&] { ran.push_back("a"); });
+    tl.after(*n, 0.3, [&] { ran.push_back("cancelled"); }, "showText");
+    tl.cancel("showText");
+    EXPECT_FALSE(tl.pending("showText"));
+    tl.frame(1000);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Timeline, TimerRunsItsRepeatCountThenCompletes) {
+    Timeline tl;
+    auto n = makeNode("n");
+    std::vector<int> ticks;
+    bool done = false;
+    int id = tl.every(*n, 100, 3, [&](int c) { ticks.push_back(c); }, [&] { done = true; });
+    for (double t = 0; t <= 1000; t += 16) tl.frame(t);
+    EXPECT_EQ(ticks, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(tl.timerRunning(id));
+}
+
+TEST(Timeline, EverythingDiesWithItsNode) {
+    Timeline tl;
+    auto n = makeNode("n");
+    int calls = 0;
+    tl.after(*n, 0.1, [&] { ++calls; });
+    tl.every(*n, 50, 0, [&](int) { ++calls; });
+    tl.tween(*n, 0, 1, 100, Ease::Linear, [&](float) { ++calls; });
+    tl.onFrame(*n, [&] { ++calls; });
+    n.reset();
+    tl.frame(500);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(Timeline, VisualStatesPlayAtFrameRateAndHold) {
+    Timeline tl;
+    auto n = makeNode("anim");
+    for (int i = 0; i < 27; ++i) n->addChild(std::make_shared<Node>("", NodeKind::State));
+    n->gotoAndPlay(1, 27);
+    tl.frame(1000.0 / 30 * 10 + 1);
+    EXPECT_EQ(n->state(), 11);
+    tl.frame(5000);
+    EXPECT_EQ(n->state(), 27);
+    EXPECT_FALSE(n->playing());
+    n->gotoAndPlay(26);  // no hold: wraps
+    tl.frame(5000 + 1000.0 / 30 * 2 + 1);
+    EXPECT_EQ(n->state(), 1);
+}
