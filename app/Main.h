@@ -1,0 +1,74 @@
+#pragma once
+// The application object: builds every screen once, holds the saved record and the current game
+// controller, pauses and resumes the audio with the application, opens the store page and plays
+// walkthrough videos. Everything else reaches it through `Main::_instance`.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/Settings.h"
+#include "app/WebView.h"
+#include "engine/Node.h"
+
+namespace travelume {
+
+class MainMenu;
+class OptionsMenu;
+class ChapterMenu;
+class MoreMenu;
+class HowToPlay;
+class EndScreen;
+class WalktroughScreen;
+class Game;
+
+class Main : public eng::Node {
+public:
+    static inline Main* _instance = nullptr;
+    static inline std::string OS;
+    // The back button the current room shows, or none.
+    static inline std::shared_ptr<eng::Node> backBtn;
+
+    nlohmann::json gameInfo = nlohmann::json::object();
+    int saveVersion = 17;
+    bool videoPlaying = false;
+
+    std::shared_ptr<MainMenu> menu;
+    std::shared_ptr<OptionsMenu> options;
+    std::shared_ptr<ChapterMenu> chapters;
+    std::shared_ptr<MoreMenu> more;
+    std::shared_ptr<HowToPlay> howToPlay;
+    std::shared_ptr<EndScreen> end;
+    std::shared_ptr<WalktroughScreen> walktrough;
+    std::shared_ptr<Game> game;
+    std::unique_ptr<WebView> webView;
+    std::shared_ptr<eng::Node> closeVideoBtn;
+    std::shared_ptr<eng::Node> zivozeBg;
+    eng::Node* tb = nullptr;
+    Settings settings;
+
+    Main();
+    ~Main() override;
+    // Adds the application to the stage and runs the start-up sequence once.
+    static std::shared_ptr<Main> start(eng::Node& stageRoot);
+
+    void saveData();
+    void gotoGame();
+    void playVideo(const std::string& videoId);
+    void rateNowClick(eng::Event* e = nullptr);
+    void onPause(eng::Event* e = nullptr);
+    void onResume(eng::Event* e = nullptr);
+    // The desktop back key: the same as tapping the back control of whatever is in front.
+    void backKey();
+    // The record's key as an integer (0 when absent or not a number).
+    int record(const std::string& key) const;
+    // The walkthrough address of a video id.
+    std::string videoAddress(const std::string& videoId) const;
+
+private:
+    void init();
+    void closeVideo();
+    void keepBackgroundInPlace();
+    bool started_ = false;
+};
+
+}  // namespace travelume

@@ -1,0 +1,183 @@
+#include "play/Room.h"
+
+#include <algorithm>
+
+#include "app/FXSounds.h"
+#include "app/Main.h"
+#include "engine/Engine.h"
+#include "engine/Library.h"
+#include "engine/Log.h"
+#include "play/Game.h"
+#include "play/RoomTable.h"
+#include "ui/ChapterMenu.h"
+#include "ui/IntroScreen.h"
+#include "ui/Menus.h"
+#include "ui/MoreMenu.h"
+#include "ui/WalktroughScreen.h"
+
+namespace travelume {
+
+Room::Room(int chapter, int closeupCount, std::vector<std::string> clickableNames)
+    : PlayView("Room" + std::to_string(chapter)), roomId(chapter), numCloseups(closeupCount),
+      clickableNames_(std::move(clickableNames)) {
+    for (auto& n : clickableNames_) clickables.push_back(&child(n));
+}
+
+Room::~Room() = default;
+
+int Room::openerNumber(const std::string& name) {
+    if (name.find("closeup_btn") == std::string::npos || name.size() <= 12) return 0;
+    try {
+        return std::stoi(name.substr(12));
+    } catch (...) {
+        return 0;
+    }
+}
+
+void Room::init() {
+    for (int i = 1; i <= numCloseups; ++i) {
+        std::string cls = "CloseupRoom" + std::to_string(roomId) + "_" + std::to_string(i);
+        eng::log(cls);
+        closeups.push_back(RoomTable::createCloseup(cls));
+    }
+    for (eng::Node* c : clickables) c->on(eng::EventType::Press, [this](eng::Event& e) { itemClicked(e); });
+    show();
+    if (roomId > 1) after(1.0, [this] { showText(); }, "showText");
+}
+
+void Room::showText() {
+    Game& g = *Game::_instance;
+    g.addChild(g.intro);
+    g.intro->showLevelStartText();
+}
+
+void Room::itemClicked(eng::Event& e) {
+    if (roomState == "over") return;
+    eng::Node* target = e.current;
+    if (!target) return;
+    if (interactionAvailable) {
+        if (int n = openerNumber(target->name())) openCloseup(n - 1);
+    }
+    pressed(target->name());
+}
+
+void Room::openCloseup(int index) {
+    if (index < 0 || index >= static_cast<int>(closeups.size())) {
+        eng::log("Room" + std::to_string(roomId) + ": no close-up " + std::to_string(index + 1));
+        return;
+    }
+    addChild(closeups[static_cast<size_t>(index)]);
+    currentCloseup = index;
+    addBackButton();
+    sound("Click");
+}
+
+void Room::switchToCloseup(int index, bool back) {
+    if (back) goBack();
+    openCloseup(index);
+}
+
+bool Room::closeupOpen(int number) const {
+    auto& c = closeups.at(static_cast<size_t>(number - 1));
+    return c->parent() == this;
+}
+
+void Room::addBackButton() {
+    if (backBtn) removeBackButton();
+    backBtn = eng::createSymbol("BackButton");
+    backBtn->setPosition(kBackButtonAt.x, kBackButtonAt.y);
+    Main::_instance->addChild(backBtn);
+    Main::backBtn = backBtn;
+    backBtn->on(eng::EventType::Press, [this](eng::Event& e) { goBack(&e); });
+}
+
+void Room::removeBackButton() {
+    if (backBtn) {
+        backBtn->offAll();
+        backBtn->removeFromParent();
+    }
+    if (Main::backBtn == backBtn) Main::backBtn.reset();
+    backBtn.reset();
+}
+
+void Room::goBack(eng::Event*) {
+    removeCloseups();
+    removeBackButton();
+}
+
+void Room::backStep() {
+    sound("Click");
+    for (auto it = closeups.rbegin(); it != closeups.rend(); ++it)
+        if ((*it)->parent() == this && (*it)->closeNested()) return;
+    Room::goBack();
+}
+
+void Room::removeCloseups() {
+    for (auto& c : closeups)
+        if (c->parent() == this) removeChild(*c);
+}
+
+void Room::doZoom() {
+    float s = 1 + zoom / 1.5f;
+    setScale(s);
+    setAlpha(1 - zoom);
+    setPosition((s - 1) * -kSceneWidth / 2, (s - 1) * -kSceneHeight / 2);
+}
+
+std::shared_ptr<eng::Node> Room::snapshot() {
+    auto pic = eng::Engine::current().renderer().renderToPicture(*this, kSceneWidth, kSceneHeight, true);
+    return eng::makeBitmap(pic, {0, 0, kSceneWidth, kSceneHeight}, "transition");
+}
+
+void Room::showMe() {
+    zoom = 1;
+    doZoom();
+    eng::Timeline::current().tween(*this, 1, 0, kZoomSeconds * 1000, eng::Ease::QuadOut,
+                                   [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone2(); });
+    transitionPicture = snapshot();
+    addChild(transitionPicture);
+}
+
+void Room::roomReady(bool leaveCloseup) {
+    Main& m = *Main::_instance;
+    if (Game::_instance && Game::_instance->intro) Game::_instance->intro->hide();
+    for (eng::Node* s : std::initializer_list<eng::Node*>{m.menu.get(), m.options.get(), m.howToPlay.get(),
+                                                          m.walktrough.get(), m.more.get()})
+        if (s) s->hide();
+    if (backBtn && leaveCloseup) {
+        goBack();
+        // A chapter's back step may close only a nested view; the button must not outlive the
+        // chapter (after the last one it would stand over the end screen).
+        if (backBtn) removeBackButton();
+    } else {
+        removeBackButton();
+    }
+    auto picture = snapshot();
+    for (auto& c : children()) c->hide();
+    addChild(picture);
+    transitionPicture = picture;
+    roomState = "over";
+    sound("Success");
+    if (roomId == m.record("curChapter") + 1 && ChapterMenu::_instance) ChapterMenu::_instance->chapterComplete();
+    zoom = 0;
+    eng::Timeline::current().tween(*this, 0, 1, kZoomSeconds * 1000, eng::Ease::QuadIn,
+                                   [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone(); });
+    for (eng::Node* c : clickables) c->offAll(eng::EventType::Press);
+}
+
+void Room::zoomDone() {
+    zoomDone2();
+    if (Game::_instance) Game::_instance->gotoNextRoom();
+}
+
+void Room::zoomDone2() {
+    if (!transitionPicture) return;
+    transitionPicture->removeFromParent();
+    transitionPicture.reset();
+}
+
+void Room::deactivateMe() { eng::log("deactivate room " + std::to_string(roomId) + " closeup " + std::to_string(currentCloseup)); }
+
+void Room::activateMe() { eng::log("activate room " + std::to_string(roomId) + " closeup " + std::to_string(currentCloseup)); }
+
+}  // namespace travelume

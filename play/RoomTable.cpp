@@ -1,0 +1,28 @@
+#include "play/RoomTable.h"
+
+#include "play/Closeup.h"
+#include "play/Room.h"
+
+namespace travelume {
+
+std::map<int, RoomTable::RoomFactory>& RoomTable::rooms() {
+    static std::map<int, RoomFactory> table;
+    return table;
+}
+
+std::map<std::string, RoomTable::CloseupFactory>& RoomTable::closeups() {
+    static std::map<std::string, CloseupFactory> table;
+    return table;
+}
+
+std::shared_ptr<Room> RoomTable::createRoom(int chapter) {
+    auto it = rooms().find(chapter);
+    return it == rooms().end() ? nullptr : it->second();
+}
+
+std::shared_ptr<Closeup> RoomTable::createCloseup(const std::string& name) {
+    auto it = closeups().find(name);
+    return it == closeups().end() ? std::make_shared<Closeup>(name) : it->second();
+}
+
+}  // namespace travelume

@@ -1,0 +1,48 @@
+#pragma once
+// The narrator overlay: a guide who speaks through a text box. It runs chapter 1's tutorial,
+// greets chapters 2 to 20 with a start text and the landmark's postcard, shows help with a way
+// to the walkthrough, and follows chapter 5's start text with a prompt to rate the game.
+#include <array>
+#include <string>
+
+#include "ui/Screen.h"
+
+namespace travelume {
+
+class IntroScreen : public Screen {
+public:
+    static constexpr int kOpeningStates = 27;
+    static constexpr float kSlideUp = -180;
+
+    float tutorialStage = 0;
+    int actionsDone = 0;
+    bool isRate = false;
+    std::string likeText = "If you like the adventure so far, please rate the game!";
+    static const std::array<std::string, 21> roomTexts;
+
+    IntroScreen();
+    void showLevelStartText(bool rate = false);
+    void showHelp();
+    void startRate();
+    void startTutorial();
+    void showTutorial();
+    // The tutorial's step function.
+    void onClick2(eng::Event* e = nullptr);
+    void setText(const std::string& formatted);
+    // Fades the overlay out over 1 s and stops it reacting.
+    void remove();
+    // Moves the selector (and the block around it) to a point of the overlay.
+    void pointAt(float x, float y);
+
+private:
+    void close();
+    void playOpening();
+    void home();
+    void listenForSteps();
+    void listenForClose();
+    void dropHandlers();
+    eng::Node& opening();
+    int closeHandler_ = 0, stepHandler_ = 0;
+};
+
+}  // namespace travelume
