@@ -71,6 +71,9 @@ void Main::init() {
     // 2. The background around the canvas.
     zivozeBg = eng::createSymbol("ZivozeBG");
     zivozeBg->setPosition(kBackgroundAt.x, kBackgroundAt.y);
+    // It lies above the menus at times; it is scenery and must never take their touches.
+    zivozeBg->setTouchEnabled(false);
+    zivozeBg->setTouchChildren(false);
     addChildAt(zivozeBg, 0);
     // 3. The in-app web view, not shown yet.
     webView = makeWebView(kVideoRect, engine.system());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "app/GameReplay.h"
 #include "app/Main.h"
@@ -33,6 +34,7 @@ const char* kHelp =
     "  --headless         with --replay: no window, as fast as the machine allows\n"
     "  --quit-after       with --replay in a window: close when the script is over\n"
     "  --data DIR         the game's data folder (found next to the program by default)\n"
+    "  --screenshot FILE  save what the window shows as a PNG, then quit (--screenshot-after S)\n"
     "\n"
     "Keys: Escape goes back, F11 toggles fullscreen, F3 shows touch areas, F2 logs the scene tree.\n";
 
@@ -56,7 +58,8 @@ int fail(const std::string& msg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string userDir, replayFile, dataDir;
+    std::string userDir, replayFile, dataDir, screenshotFile;
+    double screenshotAfter = 1.0;
     int chapter = 0;
     bool headless = false, fullscreen = false, quitAfter = false;
     for (int i = 1; i < argc; ++i) {
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
             else if (a == "--headless") headless = true;
             else if (a == "--quit-after") quitAfter = true;
             else if (a == "--data") dataDir = value("--data");
+            else if (a == "--screenshot") screenshotFile = value("--screenshot");
+            else if (a == "--screenshot-after") screenshotAfter = std::stod(value("--screenshot-after"));
             else return fail("unknown option " + a + " (try --help)");
         } catch (const std::exception& e) {
             return fail(e.what());
@@ -121,6 +126,22 @@ int main(int argc, char** argv) {
         if (!replayFile.empty()) {
             engine.beforeFrame = [&] {
                 if (!replay.tick(engine) && quitAfter) engine.quit();
+            };
+        }
+        if (!screenshotFile.empty()) {
+            bool saved = false;
+            auto previous = engine.beforeFrame;
+            engine.beforeFrame = [&, previous] {
+                if (previous) previous();
+                if (saved || engine.now() < screenshotAfter * 1000.0) return;
+                saved = true;
+                engine.render();
+                eng::Image shot = engine.renderer().screenshot();
+                SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(shot.rgba.data(), shot.width, shot.height, 32,
+                                                                       shot.width * 4, SDL_PIXELFORMAT_ABGR8888);
+                if (!surf || IMG_SavePNG(surf, screenshotFile.c_str()) != 0) eng::log("Screenshot failed: " + screenshotFile);
+                SDL_FreeSurface(surf);
+                engine.quit();
             };
         }
         engine.run();

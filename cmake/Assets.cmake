@@ -15,8 +15,13 @@ foreach(src ${TRAVELUME_FONTS} ${TRAVELUME_MOREGAMES} ${CMAKE_SOURCE_DIR}/assets
   list(APPEND TRAVELUME_COPIED ${dst})
 endforeach()
 
+# The walkthrough hint pages (travelume_hints), made from the chapters' walkthrough files.
+if(NOT TARGET travelume_hintpages)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/hintpages ${CMAKE_BINARY_DIR}/tools/hintpages)
+endif()
+
 add_custom_target(travelume_assets ALL DEPENDS ${TRAVELUME_COPIED})
-foreach(part travelume_library travelume_sounds)
+foreach(part travelume_library travelume_sounds travelume_hints)
   if(TARGET ${part})
     add_dependencies(travelume_assets ${part})
   endif()

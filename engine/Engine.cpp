@@ -80,6 +80,8 @@ Engine::~Engine() {
     if (currentEngine == this) currentEngine = nullptr;
     Library::setCurrent(nullptr);
     Random::setCurrent(nullptr);
+    net_.reset();
+    library_.reset();
     renderer_.reset();
     audio_.reset();
     if (window_) {
@@ -171,8 +173,10 @@ void Engine::run() {
     Damage::mark();
     double lastFrame = clock_->nowMs();
     while (running_) {
-        bool moving = Damage::dirty || timeline_.animating() || net_->busy();
+        bool moving = Damage::dirty || timeline_.animating();
         int timeout = 100;
+        // A fetch under way only needs its result picked up soon, not a busy loop.
+        if (net_->busy()) timeout = 15;
         if (!moving) {
             double due = timeline_.nextDue();
             if (due >= 0) timeout = static_cast<int>(std::clamp(due - clock_->nowMs(), 1.0, 100.0));

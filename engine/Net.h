@@ -6,6 +6,7 @@
 #include <vector>
 #include <memory>
 #include <optional>
+#include <cstddef>
 #include <string>
 
 #include "engine/Renderer.h"
@@ -66,6 +67,22 @@ private:
 }  // namespace eng
 
 namespace eng {
+
+// Bounds on every fetch of the real network layer. The defaults suit the game; tests shorten them.
+struct NetLimits {
+    long connectTimeoutMs = 5000;     // to open the connection
+    long totalTimeoutMs = 15000;      // for the whole transfer, redirects included
+    long lowSpeedBytesPerSec = 100;   // slower than this ...
+    long lowSpeedSeconds = 5;         // ... for this long ends the transfer
+    long maxRedirects = 3;
+    size_t maxTextBytes = 256 * 1024;
+    size_t maxImageBytes = 4 * 1024 * 1024;
+    int maxImageSide = 4096;          // pixels per side, read from the PNG header before decoding
+};
+
 // The game's network layer: http(s) on a worker thread, app-relative paths from `dataFolder`.
+// A relative address must stay inside the `moreGames` folder; every other scheme is refused.
 std::unique_ptr<Net> makeNet(const std::string& dataFolder);
+std::unique_ptr<Net> makeNet(const std::string& dataFolder, const NetLimits& limits);
+
 }  // namespace eng

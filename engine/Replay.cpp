@@ -94,7 +94,16 @@ double Replay::perform(Engine& engine, const Step& s) {
     try {
         if (s.verb == "wait") return std::stod(s.args[0]) * 1000.0;
         if (s.verb == "tap") {
-            Point p = targetPoint(engine, s.args[0]);
+            Point p;
+            // "tap NODE at X,Y": a particular spot of a large object, still checked to reach it.
+            if (s.args.size() >= 3 && s.args[1] == "at") {
+                if (!parsePoint(s.args[2], p)) throw HarnessError("write 'tap NODE at X,Y'");
+                Node* node = Harness::findOnScreen(stage, s.args[0]);
+                if (!node) throw HarnessError("nothing named '" + s.args[0] + "' is on screen");
+                Harness::expectReaches(stage, *node, p);
+            } else {
+                p = targetPoint(engine, s.args[0]);
+            }
             stage.press(p);
             stage.release(p);
         } else if (s.verb == "press") {

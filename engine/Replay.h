@@ -5,6 +5,7 @@
 //
 //   tap closeup_btn_1              a name path, resolved in what is on screen
 //   tap CloseupRoom2_1/btn_hole    first step: a node's name or library entry; then children
+//   tap CloseupRoom1_3/btn at 200,110   a given spot of a large object, checked to reach it
 //   press 425,270                  a canvas point; press = finger down, release = finger up
 //   release 425,270
 //   tap item:ItemHammerRoom1       targets with a prefix are resolved by the game

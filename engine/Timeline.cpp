@@ -82,6 +82,14 @@ struct Timeline::FrameHook {
 
 namespace {
 Timeline* currentTimeline = nullptr;
+
+// Work belongs to a node that something owns; a node still in its constructor is not owned yet,
+// and work scheduled then would silently never run.
+std::weak_ptr<Node> ownerOf(Node& n) {
+    auto w = n.weak_from_this();
+    if (w.expired()) throw std::logic_error("cannot schedule work on " + n.describe() + " before it is owned (in a constructor?)");
+    return w;
+}
 }
 
 Timeline::Timeline() : previous_(currentTimeline) { currentTimeline = this; }
@@ -100,7 +108,7 @@ int Timeline::tween(Node& owner, float from, float to, double ms, Ease e, std::f
                     std::function<void()> end) {
     int id = nextId_++;
     tweens_.push_back(std::make_unique<TweenEntry>(
-        TweenEntry{id, owner.weak_from_this(), from, to, now_, std::max(ms, 0.0), e, std::move(step), std::move(end)}));
+        TweenEntry{id, ownerOf(owner), from, to, now_, std::max(ms, 0.0), e, std::move(step), std::move(end)}));
     return id;
 }
 
@@ -140,7 +148,7 @@ void Timeline::after(Node& owner, double seconds, std::function<void()> fn, std:
     auto p = std::make_unique<Pending>();
     p->id = nextId_++;
     p->seq = seq_++;
-    p->owner = owner.weak_from_this();
+    p->owner = ownerOf(owner);
     p->due = now_ + seconds * 1000.0;
     p->period = 0;
     p->repeat = 1;
@@ -164,7 +172,7 @@ int Timeline::every(Node& owner, double periodMs, int repeat, std::function<void
     auto p = std::make_unique<Pending>();
     int id = p->id = nextId_++;
     p->seq = seq_++;
-    p->owner = owner.weak_from_this();
+    p->owner = ownerOf(owner);
     p->period = std::max(periodMs, 1.0);
     p->due = now_ + p->period;
     p->repeat = repeat;
@@ -186,12 +194,12 @@ bool Timeline::timerRunning(int id) const {
 
 int Timeline::onFrame(Node& owner, std::function<void()> fn) {
     int id = nextId_++;
-    hooks_.push_back({id, owner.weak_from_this(), std::move(fn)});
+    hooks_.push_back({id, ownerOf(owner), std::move(fn)});
     return id;
 }
 
 void Timeline::startStates(Node& node) {
-    auto w = node.weak_from_this();
+    auto w = ownerOf(node);
     for (auto& s : stateNodes_)
         if (s.lock().get() == &node) return;
     stateNodes_.push_back(w);

@@ -40,7 +40,8 @@ public:
     Room(int chapter, int closeupCount, std::vector<std::string> clickableNames);
     ~Room() override;
 
-    // The shared set-up; chapters call it first in their own.
+    // The shared set-up, run by the room table once the scene exists; chapters call it first in
+    // their own `init`.
     virtual void init();
     void showText();
     // The press handler of every clickable: the base rule, then the chapter's `pressed`.

@@ -29,10 +29,15 @@ private:
     static std::map<std::string, CloseupFactory>& closeups();
 };
 
-// Registers a chapter scene class for a chapter number, at program start.
+// Registers a chapter scene class for a chapter number, at program start. The table runs the
+// scene's `init` once it is owned, so the set-up can schedule its zoom-in and delayed steps.
 #define TRAVELUME_ROOM(number, Class)                                                          \
     static const bool registered_##Class = [] {                                                \
-        ::travelume::RoomTable::addRoom(number, [] { return std::make_shared<Class>(); });      \
+        ::travelume::RoomTable::addRoom(number, [] {                                           \
+            auto scene = std::make_shared<Class>();                                            \
+            scene->init();                                                                     \
+            return std::shared_ptr<::travelume::Room>(scene);                                  \
+        });                                                                                    \
         return true;                                                                           \
     }()
 

@@ -31,7 +31,6 @@ public:
 
     Room1() : Room(1, 4, {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4", "door_open"}) {
         _instance = this;
-        init();
     }
 
     void init() override {
