@@ -134,7 +134,11 @@ public:
     void setTint(Color c) { if (!(c == tint_)) { tint_ = c; Damage::mark(); } }
     const std::optional<Rect>& clip() const { return clip_; }
     // Clips this node's subtree to a rectangle in its own coordinates.
-    void setClip(std::optional<Rect> r) { clip_ = r; Damage::mark(); }
+    void setClip(std::optional<Rect> r) {
+        if (r == clip_) return;
+        clip_ = r;
+        Damage::mark();
+    }
     bool smoothing = true;
 
     // --- touch ------------------------------------------------------------------------------

@@ -17,8 +17,8 @@
 
 namespace travelume {
 
-Room::Room(int chapter, int closeupCount, std::vector<std::string> clickableNames)
-    : PlayView("Room" + std::to_string(chapter)), roomId(chapter), numCloseups(closeupCount),
+Room::Room(int chapter, int closeupCount, std::vector<std::string> clickableNames, std::string entry)
+    : PlayView(entry.empty() ? "Room" + std::to_string(chapter) : entry), roomId(chapter), numCloseups(closeupCount),
       clickableNames_(std::move(clickableNames)) {
     for (auto& n : clickableNames_) clickables.push_back(&child(n));
 }

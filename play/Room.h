@@ -36,8 +36,8 @@ public:
     std::shared_ptr<eng::Node> transitionPicture;
     bool interactionAvailable = false;
 
-    // Builds the scene from its library entry ("Room" + chapter).
-    Room(int chapter, int closeupCount, std::vector<std::string> clickableNames);
+    // Builds the scene from its library entry ("Room" + chapter unless another is named).
+    Room(int chapter, int closeupCount, std::vector<std::string> clickableNames, std::string entry = {});
     ~Room() override;
 
     // The shared set-up, run by the room table once the scene exists; chapters call it first in

@@ -17,6 +17,13 @@ public:
     using CloseupFactory = std::function<std::shared_ptr<Closeup>()>;
 
     static void addRoom(int chapter, RoomFactory f) { rooms()[chapter] = std::move(f); }
+    // Puts another scene in a chapter's place and returns the one it replaced (tests).
+    static RoomFactory replaceRoom(int chapter, RoomFactory f) {
+        RoomFactory old = rooms()[chapter];
+        if (f) rooms()[chapter] = std::move(f);
+        else rooms().erase(chapter);
+        return old;
+    }
     static void addCloseup(const std::string& name, CloseupFactory f) { closeups()[name] = std::move(f); }
     static bool hasRoom(int chapter) { return rooms().count(chapter) > 0; }
     // Null when the chapter is not built.

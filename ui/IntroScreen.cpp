@@ -48,6 +48,7 @@ const std::array<std::string, 21> IntroScreen::roomTexts = {
 };
 
 IntroScreen::IntroScreen() : Screen("IntroScreen") {
+    child("selectorBlock").setTouchChildren(true);
     opening().gotoAndStop(kOpeningStates);
     child("selector").hide();
     child("back").setTouchEnabled(false);
@@ -73,6 +74,13 @@ IntroScreen::IntroScreen() : Screen("IntroScreen") {
     child("introText/roomPostCard").hide();
 }
 
+void IntroScreen::keepBlockOffTheBar() {
+    // The block guides the player to one spot of the scene; the inventory strip stays free, so
+    // items can always be selected, deselected and combined.
+    eng::Node& block = child("selectorBlock");
+    block.setClip(eng::Rect{-block.x(), -block.y() - y(), Room::kSceneWidth, Room::kSceneHeight});
+}
+
 eng::Node& IntroScreen::opening() {
     if (stateCount() > 0) return *this;
     for (auto& c : children())
@@ -92,6 +100,7 @@ void IntroScreen::setText(const std::string& formatted) { child("introText/text1
 void IntroScreen::pointAt(float x, float y) {
     child("selector").setPosition(x, y);
     child("selectorBlock").setPosition(x, y);
+    keepBlockOffTheBar();
 }
 
 void IntroScreen::dropHandlers() {
@@ -194,6 +203,10 @@ void IntroScreen::showHelp() {
 }
 
 void IntroScreen::startTutorial() {
+    if (!followingSlide_) {
+        followingSlide_ = true;
+        onFrame([this] { keepBlockOffTheBar(); });
+    }
     child("back").setTouchEnabled(false);
     for (const char* n : {"rateBtn", "watchBtn", "closeBtn"}) child(n).hide();
     setAlpha(1);

@@ -42,7 +42,9 @@ private:
     void listenForClose();
     void dropHandlers();
     eng::Node& opening();
+    void keepBlockOffTheBar();
     int closeHandler_ = 0, stepHandler_ = 0;
+    bool followingSlide_ = false;
 };
 
 }  // namespace travelume
