@@ -176,8 +176,21 @@ std::string Main::videoAddress(const std::string& id) const { return settings.vi
 void Main::playVideo(const std::string& id) {
     onPause();
     std::string address = videoAddress(id);
+    bool local = !eng::isSafeWebAddress(address);
+    if (local) {
+        // Our walkthroughs are hint pages of the game's own files; only a page that really lies
+        // in the data folder's hints/ is ever handed to a browser.
+        address = hintPageAddress(eng::Engine::current().dataFolder(), address);
+        if (address.empty()) {
+            eng::log("No walkthrough page for " + id);
+            onResume();
+            return;
+        }
+    }
     if (OS != "IPH") {
-        eng::Engine::current().system().openUrl(address);
+        auto& system = eng::Engine::current().system();
+        if (local) system.openLocalPage(address);
+        else system.openUrl(address);
         return;
     }
     try {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <ctime>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,6 +36,7 @@ const char* kHelp =
     "  --quit-after       with --replay in a window: close when the script is over\n"
     "  --data DIR         the game's data folder (found next to the program by default)\n"
     "  --screenshot FILE  save what the window shows as a PNG, then quit (--screenshot-after S)\n"
+    "  --first-frame      print the monotonic time of the first frame shown, then quit (benchmarks)\n"
     "\n"
     "Keys: Escape goes back, F11 toggles fullscreen, F3 shows touch areas, F2 logs the scene tree.\n";
 
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
     std::string userDir, replayFile, dataDir, screenshotFile;
     double screenshotAfter = 1.0;
     int chapter = 0;
-    bool headless = false, fullscreen = false, quitAfter = false;
+    bool headless = false, fullscreen = false, quitAfter = false, firstFrame = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* what) -> std::string {
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
             else if (a == "--replay") replayFile = value("--replay");
             else if (a == "--headless") headless = true;
             else if (a == "--quit-after") quitAfter = true;
+            else if (a == "--first-frame") firstFrame = true;
             else if (a == "--data") dataDir = value("--data");
             else if (a == "--screenshot") screenshotFile = value("--screenshot");
             else if (a == "--screenshot-after") screenshotAfter = std::stod(value("--screenshot-after"));
@@ -141,6 +144,16 @@ int main(int argc, char** argv) {
                                                                        shot.width * 4, SDL_PIXELFORMAT_ABGR8888);
                 if (!surf || IMG_SavePNG(surf, screenshotFile.c_str()) != 0) eng::log("Screenshot failed: " + screenshotFile);
                 SDL_FreeSurface(surf);
+                engine.quit();
+            };
+        }
+        if (firstFrame) {
+            engine.beforeFrame = [&] {
+                if (engine.framesDrawn() == 0) return;
+                timespec ts{};
+                clock_gettime(CLOCK_MONOTONIC, &ts);
+                std::printf("first-frame %.3f\n", static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6);
+                std::fflush(stdout);
                 engine.quit();
             };
         }

@@ -5,6 +5,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake OPTIONAL)
 
 file(GLOB TRAVELUME_FONTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/fonts/*)
 file(GLOB_RECURSE TRAVELUME_MOREGAMES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/moreGames/*)
+# moreGames/art/ holds the SVG sources of the lists' pictures: rendered below, not copied.
+list(FILTER TRAVELUME_MOREGAMES EXCLUDE REGEX "/moreGames/art/")
 set(TRAVELUME_COPIED)
 foreach(src ${TRAVELUME_FONTS} ${TRAVELUME_MOREGAMES} ${CMAKE_SOURCE_DIR}/assets/settings.json)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
@@ -12,6 +14,19 @@ foreach(src ${TRAVELUME_FONTS} ${TRAVELUME_MOREGAMES} ${CMAKE_SOURCE_DIR}/assets
   set(dst ${TRAVELUME_DATA_DIR}/${rel})
   add_custom_command(OUTPUT ${dst} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${dst}
                      DEPENDS ${src} VERBATIM)
+  list(APPEND TRAVELUME_COPIED ${dst})
+endforeach()
+
+# The lists' pictures, each at the size its SVG declares (428 x 274 featured, 195 x 190 tile).
+find_program(TRAVELUME_RSVG_CONVERT rsvg-convert REQUIRED)
+file(GLOB TRAVELUME_MOREGAMES_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/moreGames/art/*.svg)
+foreach(svg ${TRAVELUME_MOREGAMES_ART})
+  get_filename_component(name ${svg} NAME_WLE)
+  set(dst ${TRAVELUME_DATA_DIR}/moreGames/${name}.png)
+  add_custom_command(OUTPUT ${dst}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${TRAVELUME_DATA_DIR}/moreGames
+                     COMMAND ${TRAVELUME_RSVG_CONVERT} --format=png --output=${dst} ${svg}
+                     DEPENDS ${svg} COMMENT "Rendering more-games picture ${name}" VERBATIM)
   list(APPEND TRAVELUME_COPIED ${dst})
 endforeach()
 

@@ -20,6 +20,7 @@ Harness::Harness(HarnessOptions o) {
     eo.headless = true;
     eo.storeFolder = storeFolder_;
     eo.seed = o.seed;
+    if (o.realNet) eo.net = makeNet(o.dataFolder, *o.realNet);
     engine_ = std::make_unique<Engine>(std::move(eo));
 }
 

@@ -5,6 +5,7 @@
 // fails, with a message naming both, when another node would take it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,9 @@ struct HarnessOptions {
     std::string storeFolder;   // default: a fresh temporary folder, removed at the end
     uint64_t seed = 12345;
     bool keepStore = false;    // keep the temporary folder (for inspection)
+    // The real network layer with these bounds instead of the fake one, for tests against a
+    // server on loopback; `net()` is then unavailable.
+    std::optional<NetLimits> realNet;
 };
 
 class Harness {

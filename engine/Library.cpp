@@ -28,8 +28,8 @@ struct Library::Entry {
     std::string name;
     float fps = 30;
     std::vector<std::string> pageFiles;
-    std::vector<std::shared_ptr<Picture>> pages;
-    bool pagesLoaded = false;
+    // Weak: a page lives as long as some node shows it.
+    std::vector<std::weak_ptr<LazyPicture>> pages;
     Template root;
 };
 
@@ -135,6 +135,16 @@ const Library::Entry& Library::load(const std::string& entry) {
     return ref;
 }
 
+std::shared_ptr<Picture> Library::page(const Entry& e, size_t index) {
+    if (!renderer_ || index >= e.pageFiles.size()) return nullptr;
+    auto& mut = const_cast<Entry&>(e);
+    if (mut.pages.size() < e.pageFiles.size()) mut.pages.resize(e.pageFiles.size());
+    if (auto live = mut.pages[index].lock()) return live;
+    auto made = std::make_shared<LazyPicture>(folder_ + "/" + e.pageFiles[index], *renderer_);
+    mut.pages[index] = made;
+    return made;
+}
+
 NodePtr Library::instantiate(const Template& t, const Entry& e) {
     auto n = std::make_shared<Node>(t.name, t.kind);
     n->setPosition(t.x, t.y);
@@ -143,7 +153,7 @@ NodePtr Library::instantiate(const Template& t, const Entry& e) {
     n->setAlpha(t.alpha);
     n->setVisible(t.visible);
     if (t.page >= 0) {
-        if (static_cast<size_t>(t.page) < e.pages.size()) n->picture = e.pages[static_cast<size_t>(t.page)];
+        n->picture = page(e, static_cast<size_t>(t.page));
         n->pictureSource = t.px;
         n->pictureRect = t.rect;
     }
@@ -162,11 +172,6 @@ NodePtr Library::instantiate(const Template& t, const Entry& e) {
 
 void Library::buildInto(Node& target, const std::string& entry) {
     const Entry& e = load(entry);
-    if (renderer_ && !e.pagesLoaded) {
-        auto& mut = const_cast<Entry&>(e);
-        for (auto& f : mut.pageFiles) mut.pages.push_back(renderer_->loadPicture(folder_ + "/" + f));
-        mut.pagesLoaded = true;
-    }
     target.setSymbol(entry);
     if (target.name().empty()) target.setName(entry);
     for (auto& c : e.root.children) target.addChild(instantiate(c, e));

@@ -36,6 +36,7 @@ private:
     struct Entry;
     const Entry& load(const std::string& entry);
     NodePtr instantiate(const Template& t, const Entry& e);
+    std::shared_ptr<Picture> page(const Entry& e, size_t index);
     std::string folder_;
     Renderer* renderer_;
     std::map<std::string, std::unique_ptr<Entry>> cache_;

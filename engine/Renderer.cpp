@@ -50,6 +50,17 @@ public:
 
 }  // namespace
 
+Picture* LazyPicture::resolve() {
+    if (loaded && generation != renderer.pageGeneration()) loaded.reset(), failed = false;
+    if (!loaded && !failed) {
+        generation = renderer.pageGeneration();
+        loaded = renderer.loadPicture(path);
+        failed = !loaded;
+        if (loaded) width = loaded->width, height = loaded->height;
+    }
+    return loaded.get();
+}
+
 std::unique_ptr<Renderer> makeNullRenderer() { return std::make_unique<NullRenderer>(); }
 
 std::shared_ptr<Node> makeBitmap(std::shared_ptr<Picture> picture, Rect rect, std::string name) {

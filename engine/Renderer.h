@@ -11,11 +11,26 @@
 namespace eng {
 
 class Node;
+class Renderer;
 
 // A picture in the renderer's memory (a texture), or just its size when headless.
 struct Picture {
     int width = 0, height = 0;  // pixels
     virtual ~Picture() = default;
+    // The picture to draw: itself, or for a picture loaded on first use, what it loaded.
+    virtual Picture* resolve() { return this; }
+};
+
+// A page of the library, read from disk the first time it is drawn: screens that are never
+// opened cost nothing, and a page is freed with the last node that shows it.
+struct LazyPicture : Picture {
+    LazyPicture(std::string path, Renderer& r) : path(std::move(path)), renderer(r) {}
+    Picture* resolve() override;
+    std::string path;
+    Renderer& renderer;
+    std::shared_ptr<Picture> loaded;
+    int generation = -1;  // the renderer's page generation it was loaded for
+    bool failed = false;
 };
 
 // Decoded pixels, RGBA, row-major.
@@ -43,6 +58,9 @@ public:
     virtual Image screenshot() = 0;
     // Pixels per canvas unit of the output.
     virtual float density() const = 0;
+    // Changes when library pages should be read again at another resolution (the output grew or
+    // shrank past what the loaded pages were sized for).
+    virtual int pageGeneration() const { return 0; }
     // Developer aid: outline every touchable area when drawing.
     bool showHitAreas = false;
 };

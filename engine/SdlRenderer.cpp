@@ -17,6 +17,7 @@ namespace {
 
 struct SdlPicture : Picture {
     SDL_Texture* texture = nullptr;
+    float pixelScale = 1;  // texture pixels per picture pixel (pages read at half size)
     ~SdlPicture() override { if (texture) SDL_DestroyTexture(texture); }
 };
 
@@ -42,19 +43,48 @@ public:
         SDL_RendererInfo info;
         SDL_GetRendererInfo(r_, &info);
         log(std::string("Renderer: ") + info.name);
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r_, &ow, &oh);
+        density_ = std::min(static_cast<float>(ow) / Stage::kCanvasWidth, static_cast<float>(oh) / Stage::kCanvasHeight);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     }
     ~SdlRenderer() override { SDL_DestroyRenderer(r_); }
     SDL_Renderer* sdl() { return r_; }
 
+    // Pages are baked for high-density screens; on an output of about one pixel per canvas unit
+    // they are read at half size, which keeps a quarter of the memory and looks the same.
     std::shared_ptr<Picture> loadPicture(const std::string& path) override {
-        SDL_Texture* t = IMG_LoadTexture(r_, path.c_str());
-        if (!t) {
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (!raw) {
             log("Picture: cannot load " + path + ": " + IMG_GetError());
             return nullptr;
         }
-        return wrap(t);
+        SDL_Surface* rgba = raw;
+        if (raw->format->format != SDL_PIXELFORMAT_ABGR8888) {
+            rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+            SDL_FreeSurface(raw);
+        }
+        if (!rgba) return nullptr;
+        int fullW = rgba->w, fullH = rgba->h;
+        float scale = 1;
+        if (halfPages() && fullW >= 64 && fullH >= 64) {
+            SDL_Surface* half = halve(rgba);
+            SDL_FreeSurface(rgba);
+            rgba = half;
+            scale = 0.5f;
+        }
+        if (!rgba) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, rgba);
+        SDL_FreeSurface(rgba);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        auto p = std::static_pointer_cast<SdlPicture>(wrap(t));
+        p->width = fullW, p->height = fullH;
+        p->pixelScale = scale;
+        return p;
     }
+
+    int pageGeneration() const override { return halfPages() ? 1 : 2; }
 
     std::shared_ptr<Picture> pictureFromImage(const Image& img) override {
         if (img.width <= 0 || img.height <= 0) return nullptr;
@@ -109,7 +139,7 @@ public:
     }
 
     std::shared_ptr<Picture> copyRect(const Picture& source, Rect px) override {
-        auto& src = static_cast<const SdlPicture&>(source);
+        auto& src = *static_cast<const SdlPicture*>(const_cast<Picture&>(source).resolve());
         int w = std::max(1, static_cast<int>(px.w)), h = std::max(1, static_cast<int>(px.h));
         SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!t || !src.texture) return wrap(t);
@@ -129,7 +159,7 @@ public:
     }
 
     Image readPixels(const Picture& picture) override {
-        auto& p = static_cast<const SdlPicture&>(picture);
+        auto& p = *static_cast<const SdlPicture*>(const_cast<Picture&>(picture).resolve());
         Image img;
         if (!p.texture) return img;
         SDL_Texture* previous = SDL_GetRenderTarget(r_);
@@ -151,6 +181,32 @@ public:
     float density() const override { return density_; }
 
 private:
+    bool halfPages() const { return density_ <= 1.25f; }
+
+    // A 2×2 box filter weighted by alpha, so transparent edges do not darken.
+    static SDL_Surface* halve(SDL_Surface* src) {
+        int w = src->w / 2, h = src->h / 2;
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (!dst) return nullptr;
+        SDL_LockSurface(src);
+        for (int y = 0; y < h; ++y) {
+            const Uint8* r0 = static_cast<const Uint8*>(src->pixels) + (2 * y) * src->pitch;
+            const Uint8* r1 = r0 + src->pitch;
+            Uint8* out = static_cast<Uint8*>(dst->pixels) + y * dst->pitch;
+            for (int x = 0; x < w; ++x) {
+                const Uint8* p[4] = {r0 + 8 * x, r0 + 8 * x + 4, r1 + 8 * x, r1 + 8 * x + 4};
+                unsigned a = p[0][3] + p[1][3] + p[2][3] + p[3][3];
+                for (int c = 0; c < 3; ++c) {
+                    unsigned sum = p[0][c] * p[0][3] + p[1][c] * p[1][3] + p[2][c] * p[2][3] + p[3][c] * p[3][3];
+                    out[4 * x + c] = static_cast<Uint8>(a ? sum / a : 0);
+                }
+                out[4 * x + 3] = static_cast<Uint8>((a + 2) / 4);
+            }
+        }
+        SDL_UnlockSurface(src);
+        return dst;
+    }
+
     std::shared_ptr<Picture> wrap(SDL_Texture* t) {
         auto p = std::make_shared<SdlPicture>();
         p->texture = t;
@@ -209,10 +265,12 @@ private:
     }
 
     void drawPicture(Node& n, const Frame& f) {
-        auto* p = static_cast<SdlPicture*>(n.picture.get());
+        auto* p = n.picture ? static_cast<SdlPicture*>(n.picture->resolve()) : nullptr;
         if (!p || !p->texture) return;
         Rect src = n.pictureSource.empty() ? Rect{0, 0, static_cast<float>(p->width), static_cast<float>(p->height)} : n.pictureSource;
-        drawQuad(p->texture, p->width, p->height, src, n.pictureRect, f);
+        float k = p->pixelScale;
+        drawQuad(p->texture, static_cast<int>(p->width * k), static_cast<int>(p->height * k),
+                 Rect{src.x * k, src.y * k, src.w * k, src.h * k}, n.pictureRect, f);
     }
 
     void drawText(Node& n, const Frame& f) {

@@ -30,6 +30,16 @@ public:
         }
         return true;
     }
+    bool openLocalPage(const std::string& fileUrl) override {
+        if (fileUrl.rfind("file://", 0) != 0) return false;
+        for (unsigned char c : fileUrl)
+            if (c < 0x20 || c == 0x7f) return false;
+        if (SDL_OpenURL(fileUrl.c_str()) != 0) {
+            log(std::string("Couldnt open ") + fileUrl + ": " + SDL_GetError());
+            return false;
+        }
+        return true;
+    }
     void keepScreenAwake(bool on) override {
         if (on) SDL_DisableScreenSaver();
         else SDL_EnableScreenSaver();

@@ -12,6 +12,9 @@ public:
     virtual ~System() = default;
     // Opens an http(s) address in the system's browser; anything else is refused.
     virtual bool openUrl(const std::string& url) = 0;
+    // Opens a page of the game's own files (a file:// address the game has already checked to
+    // lie inside its data folder) in the system's browser.
+    virtual bool openLocalPage(const std::string& fileUrl) = 0;
     virtual void keepScreenAwake(bool on) = 0;
     // The operating system's name as the platform reports it ("Linux", "iOS", "Android", …).
     virtual std::string osName() = 0;
@@ -34,6 +37,11 @@ public:
     bool openUrl(const std::string& url) override {
         if (!isSafeWebAddress(url)) return false;
         opened.push_back(url);
+        return true;
+    }
+    bool openLocalPage(const std::string& fileUrl) override {
+        if (fileUrl.rfind("file://", 0) != 0) return false;
+        opened.push_back(fileUrl);
         return true;
     }
     void keepScreenAwake(bool on) override { awake = on; }

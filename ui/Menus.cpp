@@ -5,6 +5,7 @@
 #include "play/Game.h"
 #include "play/Room.h"
 #include "ui/ChapterMenu.h"
+#include "ui/FeaturedGame.h"
 #include "ui/MoreMenu.h"
 #include "ui/WalktroughScreen.h"
 
@@ -12,6 +13,7 @@ namespace travelume {
 
 MainMenu::MainMenu() : Screen("MainMenu") {
     _instance = this;
+    FeaturedGame::attach(*this);
     onTap("playBtn", [this] {
         Main& m = *Main::_instance;
         m.chapters->initChapter(m.record("curChapter"));

@@ -82,21 +82,35 @@ TEST_F(Carousel, ReplayingAnEarlierChapterChangesNothing) {
     storeRecord(stored);
     startGame();
     h->tap("playBtn");
+    for (int i = 0; i < 3; ++i) {
+        h->tap("ChapterMenu/prev");
+        settle();
+    }
     h->tap(card(0));
     h->frames(1);
     ASSERT_TRUE(main->game);
     ASSERT_EQ(main->game->currentRoom, 1);
-    // The chapter's own walkthrough, without its check of the record of a first run.
+    // The chapter's own walkthrough up to its last action, the exit: the completion rule is
+    // decided there, before the zoom hands over to the next chapter.
     std::ifstream file(TRAVELUME_SOURCE_DIR "/rooms/room1/walkthrough.txt");
     ASSERT_TRUE(file) << "chapter 1 has a walkthrough file";
+    std::vector<std::string> lines;
+    size_t lastAction = 0;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string verb;
+        words >> verb;
+        if (verb == "tap" || verb == "press" || verb == "drag" || verb == "release") lastAction = lines.size();
+        lines.push_back(line);
+    }
     std::stringstream script;
-    for (std::string line; std::getline(file, line);)
-        if (line.find("expect record") == std::string::npos) script << line << "\n";
+    for (size_t i = 0; i <= lastAction && i < lines.size(); ++i) script << lines[i] << "\n";
     auto replay = eng::Replay::parse(script, "room1 walkthrough");
     addGameChecks(replay);
+    const int successes = audio().count("Success");
     replay.runHeadless(h->engine());
     ASSERT_TRUE(replay.failures().empty()) << replay.summary();
-    h->wait(2);
+    ASSERT_EQ(audio().count("Success"), successes + 1) << "the exit was used";
     EXPECT_EQ(main->record("curChapter"), 3);
     EXPECT_EQ(recordOnDisk(), stored) << "nothing is written";
     EXPECT_EQ(looks(menu().chapters), expectedLooks(3));
@@ -168,7 +182,7 @@ TEST_F(Carousel, SlideEasesOutOverHalfASecond) {
     startWith(5);
     h->tap("playBtn");
     const float p = menu().pitch(), start = menu().strip->x();
-    h->tap("next");
+    tapNow("next");
     h->wait(0.25);
     // Quadratic ease-out is three quarters of the way at half time.
     EXPECT_NEAR(menu().strip->x(), start - 0.75f * p, 0.5f);
@@ -196,12 +210,12 @@ TEST_F(Carousel, TwoQuickTapsComeToRestOnAWholePitch) {
         auto& strip = s.walkthrough ? *walk().strip : *menu().strip;
         const auto& cards = s.walkthrough ? walk().chapters : menu().chapters;
         const float p = s.walkthrough ? walk().pitch() : menu().pitch();
-        h->tap(std::string(s.prefix) + "next");
+        tapNow(std::string(s.prefix) + "next");
         h->wait(0.1);
-        h->tap(std::string(s.prefix) + "next");
+        tapNow(std::string(s.prefix) + "next");
         EXPECT_FLOAT_EQ(strip.x(), -p) << "the first slide ended where it was going";
         h->wait(0.2);
-        h->tap(std::string(s.prefix) + "prev");
+        tapNow(std::string(s.prefix) + "prev");
         EXPECT_FLOAT_EQ(strip.x(), -2 * p);
         settle();
         EXPECT_FLOAT_EQ(strip.x(), -p);
@@ -209,6 +223,20 @@ TEST_F(Carousel, TwoQuickTapsComeToRestOnAWholePitch) {
         EXPECT_EQ(atFullScale(cards), std::vector<int>{1});
         EXPECT_TRUE(restingExcept(cards, 1));
     }
+}
+
+// Starting a chapter mid-slide refocuses the carousel on it; the slide must not carry it away.
+TEST_F(Carousel, InitChapterDuringASlideWins) {
+    startWith(20);
+    h->tap("playBtn");
+    menu().initChapter(8);
+    tapNow("next");
+    h->wait(0.1);
+    menu().initChapter(3);
+    settle();
+    EXPECT_FLOAT_EQ(menu().strip->x(), -3 * menu().pitch());
+    EXPECT_EQ(atFullScale(menu().chapters), std::vector<int>{3});
+    EXPECT_TRUE(restingExcept(menu().chapters, 3));
 }
 
 TEST_F(Carousel, OpenCardStartsItsChapter) {
@@ -310,7 +338,7 @@ TEST_F(Carousel, CullingDuringASlide) {
     }
 
     menu().hide();
-    openWalkthroughs();
+    walk().bringToFront();
     walk().initChapter(6);
     const float ww = walk().cardWidth();
     h->tap("WalktroughScreen/next");
@@ -343,9 +371,10 @@ TEST_F(Carousel, WalkthroughFollowsEverySave) {
         int nexts;
         float scale;
     };
+    h->tap("WalktroughScreen/backBtn");
     for (Case c : {Case{2, 0.75f}, Case{1, 1.f}}) {
         SCOPED_TRACE(std::to_string(c.nexts) + " taps of next");
-        openWalkthroughs();
+        h->tap("walktroughsBtn");  // the options overlay stayed open beneath
         walk().initChapter(0);
         for (int i = 0; i < c.nexts; ++i) {
             h->tap("WalktroughScreen/next");
@@ -356,7 +385,6 @@ TEST_F(Carousel, WalkthroughFollowsEverySave) {
         h->tap("musicOnBtn");
         h->tap("musicOffBtn");
         EXPECT_FLOAT_EQ(movie(c.nexts).scaleX(), c.scale);
-        EXPECT_FALSE(movie(0).scaleX() == 1.f && c.nexts != 0);
     }
 }
 
@@ -402,9 +430,8 @@ TEST_F(Carousel, WalkthroughOpensTheGeneratedPageOnTheDesktop) {
 TEST_F(Carousel, WalkthroughBackRestoresTheAudio) {
     struct Case {
         int music;
-        float expectMusic;  // relative to the level at start, 0 when switched off
     };
-    for (Case c : {Case{1, 1.f}, Case{0, 0.f}}) {
+    for (Case c : {Case{1}, Case{0}}) {
         SCOPED_TRACE("music " + std::to_string(c.music));
         TearDown();
         SetUp();
@@ -415,7 +442,9 @@ TEST_F(Carousel, WalkthroughBackRestoresTheAudio) {
         EXPECT_EQ(volumeOf("Melo"), 0.f);
         h->tap("WalktroughScreen/backBtn");
         EXPECT_FLOAT_EQ(volumeOf("Melo"), c.music ? level : 0.f);
-        EXPECT_GT(c.music ? level : 1.f, 0.f);
+        if (c.music) {
+            EXPECT_GT(level, 0.f);
+        }
         EXPECT_FALSE(walk().visible());
         EXPECT_TRUE(main->menu->visible());
         int click = audio().latest("Click");

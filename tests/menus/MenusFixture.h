@@ -10,6 +10,8 @@
 #include "engine/Timeline.h"
 #include "support/GameFixture.h"
 #include "ui/ChapterMenu.h"
+#include "ui/Menus.h"
+#include "ui/MoreMenu.h"
 #include "ui/WalktroughScreen.h"
 
 namespace menus_test {
@@ -71,6 +73,12 @@ protected:
         h->tap("optionsBtn");
         h->tap("walktroughsBtn");
         h->frames(1);
+    }
+    // A tap with no frame after it, for reading a slide the moment it starts.
+    void tapNow(const std::string& path) {
+        eng::Point p = h->touchPoint(h->find(path));
+        h->stage().press(p);
+        h->stage().release(p);
     }
     // Lets every running slide end.
     void settle() { h->wait(0.6); }

@@ -7,11 +7,11 @@
 namespace baker {
 
 struct Atlas {
-  struct Slot {
-    int page = 0, x = 0, y = 0;  // top-left pixel of the picture in its page
-  };
-  std::vector<Slot> slots;  // one per packed picture, in the order given
-  std::vector<Bitmap> pages;
+    struct Slot {
+        int page = 0, x = 0, y = 0;  // top-left pixel of the picture in its page
+    };
+    std::vector<Slot> slots;  // one per packed picture, in the order given
+    std::vector<Bitmap> pages;
 };
 
 // Packs into pages of at most pageSize x pageSize, with padding pixels kept clear

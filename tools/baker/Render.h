@@ -16,43 +16,43 @@ namespace baker {
 
 // One parsed document; layers are drawn from it one by one.
 class SvgRenderer {
- public:
-  // baseFile resolves relative image references.
-  SvgRenderer(const std::string& svg, const fs::path& baseFile, const Rect& viewBox);
-  ~SvgRenderer();
-  SvgRenderer(const SvgRenderer&) = delete;
-  SvgRenderer& operator=(const SvgRenderer&) = delete;
+public:
+    // baseFile resolves relative image references.
+    SvgRenderer(const std::string& svg, const fs::path& baseFile, const Rect& viewBox);
+    ~SvgRenderer();
+    SvgRenderer(const SvgRenderer&) = delete;
+    SvgRenderer& operator=(const SvgRenderer&) = delete;
 
-  // Draws the elements, bottom to top, in place: cr's matrix maps document units.
-  void draw(void* cairo, const std::vector<std::string>& ids) const;
+    // Draws the elements, bottom to top, in place: cr's matrix maps document units.
+    void draw(void* cairo, const std::vector<std::string>& ids) const;
 
- private:
-  RsvgHandle* handle_ = nullptr;
-  Rect viewBox_;
+private:
+    RsvgHandle* handle_ = nullptr;
+    Rect viewBox_;
 };
 
 // Straight-alpha RGBA pixels, row by row.
 struct Bitmap {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
 };
 
 struct BakedLayer {
-  Rect hit;             // node units
-  bool hasPicture = false;
-  Rect rect;            // node units covered by the picture
-  double scale = 0;     // pixels per unit the picture was baked at
-  Bitmap pixels;
+    Rect hit;  // node units
+    bool hasPicture = false;
+    Rect rect;         // node units covered by the picture
+    double scale = 0;  // pixels per unit the picture was baked at
+    Bitmap pixels;
 };
 
 // Baking one art layer goes in three steps, so that the parts of a heavy layer can be drawn on
 // several threads: plan where it draws, draw each part, lay the parts over each other and crop.
 struct LayerPlan {
-  double scale = 0;  // pixels per unit
-  Rect hit;          // node units that take touches
-  bool empty = true; // nothing to draw
-  int x0 = 0, y0 = 0, width = 0, height = 0;  // the pixels drawn, in the scaled node frame
-  Matrix device;     // document units -> those pixels
+    double scale = 0;                           // pixels per unit
+    Rect hit;                                   // node units that take touches
+    bool empty = true;                          // nothing to draw
+    int x0 = 0, y0 = 0, width = 0, height = 0;  // the pixels drawn, in the scaled node frame
+    Matrix device;                              // document units -> those pixels
 };
 
 // Premultiplied ARGB pixels of one part, as cairo keeps them.
@@ -65,7 +65,8 @@ using Raster = std::shared_ptr<cairo_surface_t>;
 LayerPlan planLayer(const SvgRenderer& hit, const std::vector<std::string>& ids,
                     const Matrix& documentToLocal, bool spreads, double scale, int maxPixels);
 
-Raster drawPart(const SvgRenderer& render, const LayerPlan& plan, const std::vector<std::string>& ids);
+Raster drawPart(const SvgRenderer& render, const LayerPlan& plan,
+                const std::vector<std::string>& ids);
 
 // Lays parts[1..] over parts[0] and crops to the ink into out. Returns 0, or a smaller scale to
 // plan again with when the picture came out larger than maxPixels (filters can do that).

@@ -228,7 +228,7 @@ Sound renderMelo(Rng& rng) {
   for (int b = 0; b < kBars * kBeatsPerBar; ++b) {
     Signal hit = shakerHit(rng, 1.0);
     double when = loose(b + 0.5);
-    double gain = touch(0.02);
+    double gain = touch(0.06);
     mix.add(hit, when, gain, 0.5, 0.1);
     if (b >= 8 * kBeatsPerBar && b % 2 == 0) mix.add(softKick(), b, 0.18, 0.0, 0.0);
   }
