@@ -183,3 +183,23 @@ TEST_F(Shell, AChapterThatIsNotBuiltReturnsToTheCarousel) {
     EXPECT_TRUE(main->chapters->visible());
     EXPECT_TRUE(logged("Chapter 19 is not built yet"));
 }
+
+TEST_F(Shell, TheBackKeyActsOnWhatIsInFront) {
+    startGame();
+    h->tap("optionsBtn");
+    h->tap("OptionsMenu/howToPlayBtn");
+    ASSERT_TRUE(main->howToPlay->visible());
+    main->backKey();
+    EXPECT_FALSE(main->howToPlay->visible()) << "the topmost screen goes first";
+    EXPECT_TRUE(main->options->visible());
+    main->backKey();
+    EXPECT_FALSE(main->options->visible());
+    main->gotoGame();
+    main->game->gotoRoom(1);
+    h->wait(0.9);
+    Game::room->interactionAvailable = true;
+    Game::room->openCloseup(0);
+    ASSERT_TRUE(Main::backBtn);
+    main->backKey();
+    EXPECT_FALSE(Game::room->closeupOpen(1)) << "in play it is the room's back button";
+}
