@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
                 if (!replay.tick(engine) && quitAfter) engine.quit();
             };
         }
+        bool saved = false;
         if (!screenshotFile.empty()) {
-            bool saved = false;
             auto previous = engine.beforeFrame;
             engine.beforeFrame = [&, previous] {
                 if (previous) previous();

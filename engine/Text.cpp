@@ -13,8 +13,19 @@ namespace eng {
 namespace {
 
 std::string fontFolder = "fonts";
-std::map<std::pair<int, bool>, TTF_Font*> fonts;
 bool ttfFailed = false;
+
+// Fonts stay open for the run (text is laid out all the time) and close at its end.
+struct FontCache {
+    std::map<std::pair<int, bool>, TTF_Font*> open;
+    ~FontCache() { close(); }
+    void close() {
+        for (auto& [_, f] : open) TTF_CloseFont(f);
+        open.clear();
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+FontCache fonts;
 
 struct Piece { std::string text; bool bold; bool lineBreak; };
 
@@ -80,7 +91,7 @@ TTF_Font* fontFor(float size, bool bold) {
     }
     int px = static_cast<int>(std::lround(size * 4));
     auto key = std::make_pair(px, bold);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (auto it = fonts.open.find(key); it != fonts.open.end()) return it->second;
     std::string file = fontFolder + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
     if (!f) {
@@ -88,7 +99,7 @@ TTF_Font* fontFor(float size, bool bold) {
         log("Text: cannot open " + file + ", text is measured roughly");
         return nullptr;
     }
-    fonts[key] = f;
+    fonts.open[key] = f;
     return f;
 }
 
