@@ -7,7 +7,7 @@ packages=(
   libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev librsvg2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do

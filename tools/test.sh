@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc)
+# Tests that open a window use SDL's dummy drivers; the one real-window test picks X itself.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 fuzz_seconds=${TRAVELUME_FUZZ_SECONDS:-30}
 
 echo "== build and test"

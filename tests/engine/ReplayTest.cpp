@@ -2,6 +2,7 @@
 // window at real speed; both give the same summary.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -83,6 +84,7 @@ TEST(Replay, DrivesATinySceneHeadless) {
 }
 
 TEST(Replay, DrivesATinySceneInAWindowAtRealSpeed) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // a window without a display
     EngineOptions o;
     o.store = makeMemoryStore();
     o.audio = std::make_unique<RecordingAudio>();
