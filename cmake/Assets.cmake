@@ -18,7 +18,10 @@ foreach(src ${TRAVELUME_FONTS} ${TRAVELUME_MOREGAMES} ${CMAKE_SOURCE_DIR}/assets
 endforeach()
 
 # The lists' pictures, each at the size its SVG declares (428 x 274 featured, 195 x 190 tile).
-find_program(TRAVELUME_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(TRAVELUME_RSVG_CONVERT rsvg-convert)
+if(NOT TRAVELUME_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert (Debian package librsvg2-bin) renders the pictures of moreGames/art")
+endif()
 file(GLOB TRAVELUME_MOREGAMES_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/moreGames/art/*.svg)
 foreach(svg ${TRAVELUME_MOREGAMES_ART})
   get_filename_component(name ${svg} NAME_WLE)

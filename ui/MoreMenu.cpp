@@ -70,6 +70,10 @@ bool hasControlBytes(const std::string& a) {
 std::optional<MoreGamesList> parseMoreGamesList(const std::string& text, std::string& why) {
     pugi::xml_document doc;
     pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size());
+    if (r.status == pugi::status_no_document_element) {
+        why = "no root element";
+        return std::nullopt;
+    }
     if (!r) {
         why = std::string("not well-formed XML: ") + r.description() + " at byte " + std::to_string(r.offset);
         return std::nullopt;

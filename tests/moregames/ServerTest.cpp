@@ -134,6 +134,8 @@ struct Failure {
     const char* logged;                            // part of the fallback's log line
 };
 
+void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+
 class FailingList : public ServedList, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(FailingList, FallsBackToTheLocalListWithinTheTimeOutWithoutHoldingFrames) {
@@ -168,10 +170,10 @@ TEST_P(FailingList, FallsBackToTheLocalListWithinTheTimeOutWithoutHoldingFrames)
 INSTANTIATE_TEST_SUITE_P(
     Web, FailingList,
     ::testing::Values(
-        Failure{"NotFound", [] { return TestServer::respond(404, "<MOREGAMES/>"); }, "HTTP status 404"},
-        Failure{"ServerError", [] { return TestServer::respond(500, "oops"); }, "HTTP status 500"},
-        Failure{"ConnectionRefused", nullptr, "refused"},
-        Failure{"NeverAnswers", [] { return TestServer::silent(); }, "did not load"},
+        Failure{"NotFound", [] { return TestServer::respond(404, "<MOREGAMES/>"); }, "returned error: 404"},
+        Failure{"ServerError", [] { return TestServer::respond(500, "oops"); }, "returned error: 500"},
+        Failure{"ConnectionRefused", nullptr, "connect"},
+        Failure{"NeverAnswers", [] { return TestServer::silent(); }, "did not load (Operation"},
         Failure{"EmptyBody", [] { return TestServer::respond(200, ""); }, "empty body"},
         // A sign-in page of a hotel network instead of the list.
         Failure{"NotXml", [] { return TestServer::respond(200, "<html><body><p>Sign in<br></body></html>"); },
