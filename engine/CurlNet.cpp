@@ -56,25 +56,6 @@ struct Job {
     std::filesystem::path file;
 };
 
-// An address as it may appear in the log: control bytes escaped, long ones shortened.
-std::string printable(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (out.size() >= kLogAddressChars) {
-            out += "...";
-            break;
-        }
-        if (c < 0x20 || c == 0x7f) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -227,7 +208,7 @@ public:
             auto deliver = std::move(it->second.deliver);
             std::string address = std::move(it->second.address);
             pending_.erase(it);
-            if (!o.ok && !o.logged) log("Net: cannot fetch " + printable(address) + ": " + o.error);
+            if (!o.ok && !o.logged) log("Net: cannot fetch " + printableAddress(address) + ": " + o.error);
             delivered = true;
             deliver(std::move(o));
         }
@@ -263,7 +244,7 @@ private:
         std::string refusal = classify(address, dataFolder_, job);
         if (!refusal.empty()) {
             // Refused here and now, but still answered through poll like every other fetch.
-            log("Net: refused " + printable(address) + ": " + refusal);
+            log("Net: refused " + printableAddress(address) + ": " + refusal);
             Outcome o;
             o.id = job.id;
             o.error = "refused: " + refusal;
@@ -476,6 +457,25 @@ private:
 };
 
 }  // namespace
+
+std::string printableAddress(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (out.size() >= kLogAddressChars) {
+            out += "...";
+            break;
+        }
+        if (c < 0x20 || c == 0x7f) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
 
 std::unique_ptr<Net> makeNet(const std::string& dataFolder) { return makeNet(dataFolder, NetLimits{}); }
 

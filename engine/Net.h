@@ -85,4 +85,7 @@ struct NetLimits {
 std::unique_ptr<Net> makeNet(const std::string& dataFolder);
 std::unique_ptr<Net> makeNet(const std::string& dataFolder, const NetLimits& limits);
 
+// An address as the diagnostic log may show it: control bytes escaped, long ones cut short.
+std::string printableAddress(const std::string& address);
+
 }  // namespace eng

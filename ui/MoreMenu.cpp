@@ -22,7 +22,6 @@ constexpr const char* kGame = "GAME";
 constexpr const char* kStoreAttr = "STOREURL";
 constexpr const char* kImageAttr = "IMAGEURL";
 constexpr const char* kLocalFolder = "moreGames/";
-constexpr size_t kLogAddressChars = 160;
 constexpr size_t kMaxAddressChars = 4096;
 
 std::string trimmed(const char* s) {
@@ -123,24 +122,7 @@ std::string pictureAddressProblem(const std::string& address) {
     return {};
 }
 
-std::string addressForLog(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (out.size() >= kLogAddressChars) {
-            out += "...";
-            break;
-        }
-        if (c < 0x20 || c == 0x7f) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return "\"" + out + "\"";
-}
+std::string addressForLog(const std::string& s) { return "\"" + eng::printableAddress(s) + "\""; }
 
 void loadListPicture(const std::string& address, eng::Rect area, std::weak_ptr<void> owner,
                      std::function<void(eng::NodePtr)> done) {

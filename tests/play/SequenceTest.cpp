@@ -1,0 +1,42 @@
+// Chapters 1 to 5 in one game, from a fresh record and the title screen's play button, each
+// chapter played by its walkthrough file and handed over to the next by the game itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/GameReplay.h"
+#include "play/Game.h"
+#include "play/RoomTable.h"
+#include "support/GameFixture.h"
+#include "ui/ChapterMenu.h"
+
+using namespace travelume;
+
+namespace {
+class Sequence : public testing_support::GameFixture {};
+}  // namespace
+
+TEST_F(Sequence, ChaptersOneToFiveFromAFreshRecord) {
+    constexpr int kLast = 5;
+    for (int n = 1; n <= kLast; ++n)
+        if (!RoomTable::hasRoom(n)) GTEST_SKIP() << "chapter " << n << " is not built";
+    startGame();
+    h->tap("playBtn");
+    h->wait(0.3);
+    h->tap(*main->chapters->chapters[0]);
+    for (int n = 1; n <= kLast; ++n) {
+        ASSERT_EQ(Game::_instance->currentRoom, n) << "the game hands chapter " << n - 1 << " over";
+        std::string file = std::string(TRAVELUME_SOURCE_DIR) + "/rooms/room" + std::to_string(n) + "/walkthrough.txt";
+        auto r = eng::Replay::load(file);
+        addGameChecks(r);
+        r.runHeadless(h->engine());
+        ASSERT_TRUE(r.failures().empty()) << r.summary();
+        // Let the exit transition finish and the next chapter begin.
+        for (int i = 0; i < 120 && Game::_instance->currentRoom == n; ++i) h->frames(1);
+        EXPECT_EQ(main->gameInfo["curChapter"], n);
+    }
+    EXPECT_EQ(recordOnDisk()["curChapter"], kLast);
+    // Chapter 6 is next: its scene, or until it is built the carousel standing on it.
+    if (RoomTable::hasRoom(kLast + 1)) EXPECT_EQ(Game::_instance->currentRoom, kLast + 1);
+    else EXPECT_EQ(screenInFront(), "ChapterMenu");
+}
