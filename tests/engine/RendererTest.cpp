@@ -1,0 +1,86 @@
+// The SDL renderer on SDL's software back end (no display needed): off-screen pictures, copied
+// rectangles, and the canvas scaled to fit, aligned to the top and centred.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/Engine.h"
+
+using namespace eng;
+
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        EngineOptions o;
+        o.store = makeMemoryStore();
+        o.audio = std::make_unique<RecordingAudio>();
+        o.system = std::make_unique<FakeSystem>();
+        o.net = std::make_unique<FakeNet>();
+        o.vsync = false;
+        engine = std::make_unique<Engine>(std::move(o));
+    }
+    std::unique_ptr<Engine> engine;
+
+    static Image solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+        Image img{w, h, {}};
+        for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {r, g, b, 255});
+        return img;
+    }
+    static const uint8_t* at(const Image& img, int x, int y) { return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4]; }
+};
+
+}  // namespace
+
+TEST_F(RendererTest, SnapshotsAreOpaqueOrTransparentAndLeaveTheNodesOwnTransformOut) {
+    auto scene = makeNode("scene");
+    scene->setPosition(300, 200);
+    scene->setScale(3);
+    scene->setAlpha(0);
+    auto red = makeBitmap(engine->renderer().pictureFromImage(solid(4, 4, 255, 0, 0)), {10, 10, 20, 20});
+    scene->addChild(red);
+    engine->stage().root().addChild(scene);
+    engine->render();
+    for (bool opaque : {true, false}) {
+        auto pic = engine->renderer().renderToPicture(*scene, 40, 40, opaque);
+        Image px = engine->renderer().readPixels(*pic);
+        ASSERT_GE(px.width, 40);
+        float k = static_cast<float>(px.width) / 40.f;
+        const uint8_t* inside = at(px, static_cast<int>(20 * k), static_cast<int>(20 * k));
+        const uint8_t* outside = at(px, static_cast<int>(2 * k), static_cast<int>(2 * k));
+        EXPECT_EQ(inside[0], 255);
+        EXPECT_EQ(inside[1], 0);
+        EXPECT_EQ(outside[3], opaque ? 255 : 0) << (opaque ? "black background" : "transparent background");
+        EXPECT_EQ(outside[0], 0);
+    }
+}
+
+TEST_F(RendererTest, CopiedRectanglesHoldJustThatPartOfThePicture) {
+    Image img = solid(8, 8, 0, 0, 255);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x) img.rgba[(y * 8 + x) * 4 + 0] = 255, img.rgba[(y * 8 + x) * 4 + 2] = 0;
+    auto pic = engine->renderer().pictureFromImage(img);
+    auto part = engine->renderer().copyRect(*pic, {4, 0, 4, 4});
+    Image px = engine->renderer().readPixels(*part);
+    ASSERT_EQ(px.width, 4);
+    EXPECT_EQ(at(px, 1, 1)[0], 255) << "the red top-right quarter";
+    EXPECT_EQ(at(px, 1, 1)[2], 0);
+}
+
+TEST_F(RendererTest, TheCanvasScalesUniformlyTopAlignedAndCentred) {
+    struct { int w, h; Point window; Point canvas; } cases[] = {
+        {1200, 540, {120, 0}, {0, 0}},       // wider: bars left and right
+        {1920, 1080, {960, 540}, {480, 270}}, // twice the size
+        {960, 800, {0, 539}, {0, 539}},       // taller: top-aligned, spare area below
+    };
+    for (auto& c : cases) {
+        SDL_SetWindowSize(engine->window(), c.w, c.h);
+        Point p = engine->windowToCanvas(static_cast<int>(c.window.x), static_cast<int>(c.window.y));
+        EXPECT_NEAR(p.x, c.canvas.x, 0.5) << c.w << "x" << c.h;
+        EXPECT_NEAR(p.y, c.canvas.y, 0.5) << c.w << "x" << c.h;
+    }
+}
