@@ -24,6 +24,7 @@ namespace {
 constexpr eng::Point kBackgroundAt{-480, 0};
 constexpr eng::Point kCloseVideoAt{850, 540};
 constexpr eng::Rect kVideoRect{0, 0, 850, 540};
+constexpr double kWarmDelay = 0.3;
 
 // "IPH" for iOS whatever the device calls itself; otherwise the first three letters.
 std::string platformCode(const std::string& osName) {
@@ -133,10 +134,18 @@ void Main::init() {
     tb->setTouchEnabled(false);
     // 14. The background's depth, every frame.
     onFrame([this] { keepBackgroundInPlace(); });
+    // The carousel is where the play button leads; read its pictures once the title is up.
+    after([this] {
+        for (const char* entry : {"ChapterMenu", "ChapterButton"}) eng::Library::current().warm(entry);
+    });
 }
+
+void Main::after(std::function<void()> fn) { eng::Timeline::current().after(*this, kWarmDelay, std::move(fn)); }
 
 void Main::keepBackgroundInPlace() {
     if (!zivozeBg || zivozeBg->parent() != this) return;
+    // Where the canvas fills the screen there is nothing around it to show.
+    zivozeBg->setVisible(!eng::Engine::current().renderer().canvasFillsOutput());
     bool menus = menu->visible() || chapters->visible() || options->visible();
     size_t target = menus ? children().size() - 1 : 0;
     try {

@@ -2,6 +2,7 @@
 // The application object: builds every screen once, holds the saved record and the current game
 // controller, pauses and resumes the audio with the application, opens the store page and plays
 // walkthrough videos. Everything else reaches it through `Main::_instance`.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -68,6 +69,7 @@ private:
     void init();
     void closeVideo();
     void keepBackgroundInPlace();
+    void after(std::function<void()> fn);
     bool started_ = false;
 };
 

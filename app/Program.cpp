@@ -106,6 +106,9 @@ int main(int argc, char** argv) {
         }
         eng::EngineOptions o;
         o.dataFolder = findData(argv[0], dataDir);
+        // The title screen's pictures decode while the window and the driver start.
+        // A window opens at the canvas size, one pixel per unit; fullscreen is bigger.
+        if (!headless) eng::prefetchPages(o.dataFolder + "/library", {"MainMenu"}, !fullscreen);
         o.headless = headless;
         o.fullscreen = fullscreen;
         o.title = "Travelume";
@@ -139,7 +142,7 @@ int main(int argc, char** argv) {
                 if (saved || engine.now() < screenshotAfter * 1000.0) return;
                 saved = true;
                 engine.render();
-                eng::Image shot = engine.renderer().screenshot();
+                eng::Image shot = engine.renderer().screenshot(engine.stage().root());
                 SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(shot.rgba.data(), shot.width, shot.height, 32,
                                                                        shot.width * 4, SDL_PIXELFORMAT_ABGR8888);
                 if (!surf || IMG_SavePNG(surf, screenshotFile.c_str()) != 0) eng::log("Screenshot failed: " + screenshotFile);

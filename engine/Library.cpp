@@ -181,6 +181,13 @@ void Library::buildInto(Node& target, const std::string& entry) {
     }
 }
 
+void Library::warm(const std::string& entry) {
+    auto it = cache_.find(entry);
+    if (it == cache_.end()) return;
+    for (auto& w : it->second->pages)
+        if (auto p = w.lock()) p->resolve();
+}
+
 NodePtr Library::create(const std::string& entry) {
     auto n = std::make_shared<Node>(entry);
     buildInto(*n, entry);

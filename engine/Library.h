@@ -27,6 +27,9 @@ public:
     // Fills `target` with the entry's children and marks it as that entry: how a class that
     // "is" a library picture builds itself in its constructor.
     void buildInto(Node& target, const std::string& entry);
+    // Reads now the pages of an entry's live instances, so a screen that is likely to open next
+    // appears without a pause when it does.
+    void warm(const std::string& entry);
     // Every entry the folder holds.
     std::vector<std::string> entries() const;
     const std::string& folder() const { return folder_; }

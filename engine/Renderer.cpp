@@ -44,7 +44,7 @@ public:
         return p;
     }
     Image readPixels(const Picture&) override { return {}; }
-    Image screenshot() override { return {}; }
+    Image screenshot(Node&) override { return {}; }
     float density() const override { return 1; }
 };
 

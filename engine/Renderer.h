@@ -54,10 +54,12 @@ public:
     virtual std::shared_ptr<Picture> copyRect(const Picture& source, Rect px) = 0;
     // Reads back a picture's pixels (tests and screenshots); empty when headless.
     virtual Image readPixels(const Picture& picture) = 0;
-    // Reads back the last presented frame.
-    virtual Image screenshot() = 0;
+    // The frame `root` makes, as pixels of the output's size (empty when headless).
+    virtual Image screenshot(Node& root) = 0;
     // Pixels per canvas unit of the output.
     virtual float density() const = 0;
+    // True when the canvas covers the whole output, so nothing outside it can be seen.
+    virtual bool canvasFillsOutput() const { return false; }
     // Changes when library pages should be read again at another resolution (the output grew or
     // shrank past what the loaded pages were sized for).
     virtual int pageGeneration() const { return 0; }
@@ -66,6 +68,11 @@ public:
 };
 
 std::unique_ptr<Renderer> makeNullRenderer();
+
+// Starts reading the pages of these library entries on worker threads right away, so pictures the
+// first frame needs are decoded while the window and the graphics driver are still being set up.
+// `half`: read them at half size, as for an output of about one pixel per canvas unit.
+void prefetchPages(const std::string& libraryFolder, const std::vector<std::string>& entries, bool half);
 
 // A bitmap node showing `picture` over `rect` (own units).
 std::shared_ptr<Node> makeBitmap(std::shared_ptr<Picture> picture, Rect rect, std::string name = {});

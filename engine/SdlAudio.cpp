@@ -27,6 +27,8 @@ public:
     ~SdlAudio() override {
         if (!open_) return;
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        if (stream_) Mix_FreeMusic(stream_);
         for (auto& [_, c] : chunks_) Mix_FreeChunk(c);
         for (auto& [_, c] : views_) Mix_FreeChunk(c);
         Mix_CloseAudio();
@@ -36,6 +38,7 @@ public:
 
     int play(const std::string& name, int startMs, int loops) override {
         if (!open_) return -1;
+        if (streamed(name)) return playStream(name, startMs, loops);
         Mix_Chunk* chunk = load(name);
         if (!chunk) return -1;
         Mix_Chunk* source = chunk;
@@ -56,6 +59,10 @@ public:
     }
 
     bool setVolume(int id, float v) override {
+        if (id == streamId_ && Mix_PlayingMusic()) {
+            Mix_VolumeMusic(static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f));
+            return true;
+        }
         int c = channelOf(id);
         if (c < 0) return false;
         Mix_Volume(c, static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f));
@@ -63,6 +70,11 @@ public:
     }
 
     bool stop(int id) override {
+        if (id == streamId_ && Mix_PlayingMusic()) {
+            Mix_HaltMusic();
+            streamId_ = -1;
+            return true;
+        }
         int c = channelOf(id);
         if (c < 0) return false;
         Mix_HaltChannel(c);
@@ -70,9 +82,39 @@ public:
         return true;
     }
 
-    bool playing(int id) override { return channelOf(id) >= 0; }
+    bool playing(int id) override { return (id == streamId_ && Mix_PlayingMusic()) || channelOf(id) >= 0; }
 
 private:
+    // Long sounds (the music) are streamed from their file instead of held decoded in memory;
+    // one plays at a time.
+    static constexpr std::uintmax_t kStreamBytes = 1 << 20;
+    bool streamed(const std::string& name) {
+        std::string p = path(name);
+        std::error_code ec;
+        return !p.empty() && std::filesystem::file_size(p, ec) > kStreamBytes && !ec;
+    }
+
+    int playStream(const std::string& name, int startMs, int loops) {
+        if (streamName_ != name) {
+            Mix_HaltMusic();
+            if (stream_) Mix_FreeMusic(stream_);
+            stream_ = Mix_LoadMUS(path(name).c_str());
+            streamName_ = stream_ ? name : "";
+            if (!stream_) {
+                log("Audio: cannot stream " + name + ": " + Mix_GetError());
+                return -1;
+            }
+        }
+        if (Mix_PlayMusic(stream_, loops >= 10000 || loops < 0 ? -1 : loops + 1) != 0) return -1;
+        if (startMs > 0) Mix_SetMusicPosition(startMs / 1000.0);
+        streamId_ = nextId_++;
+        return streamId_;
+    }
+
+    Mix_Music* stream_ = nullptr;
+    std::string streamName_;
+    int streamId_ = -1;
+
     // A playback lives on its channel until the channel plays something else or falls silent.
     int channelOf(int id) {
         if (!open_ || id < 0) return -1;

@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -14,6 +19,63 @@
 
 namespace eng {
 namespace {
+
+// Pages whose decoding started before the renderer existed, by path.
+std::mutex prefetchMutex;
+struct Prefetch { std::shared_future<SDL_Surface*> surface; bool halved; };
+std::map<std::string, Prefetch> prefetched;
+
+SDL_Surface* decodeFull(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw || raw->format->format == SDL_PIXELFORMAT_ABGR8888) return raw;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    return rgba;
+}
+
+// A 2×2 box filter weighted by alpha, so transparent edges do not darken.
+SDL_Surface* halveSurface(SDL_Surface* src) {
+    int w = src->w / 2, h = src->h / 2;
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!dst) return nullptr;
+    SDL_LockSurface(src);
+    for (int y = 0; y < h; ++y) {
+        const Uint8* r0 = static_cast<const Uint8*>(src->pixels) + (2 * y) * src->pitch;
+        const Uint8* r1 = r0 + src->pitch;
+        Uint8* out = static_cast<Uint8*>(dst->pixels) + y * dst->pitch;
+        for (int x = 0; x < w; ++x) {
+            const Uint8* p[4] = {r0 + 8 * x, r0 + 8 * x + 4, r1 + 8 * x, r1 + 8 * x + 4};
+            unsigned a = p[0][3] + p[1][3] + p[2][3] + p[3][3];
+            for (int c = 0; c < 3; ++c) {
+                unsigned sum = p[0][c] * p[0][3] + p[1][c] * p[1][3] + p[2][c] * p[2][3] + p[3][c] * p[3][3];
+                out[4 * x + c] = static_cast<Uint8>(a ? sum / a : 0);
+            }
+            out[4 * x + 3] = static_cast<Uint8>((a + 2) / 4);
+        }
+    }
+    SDL_UnlockSurface(src);
+    return dst;
+}
+
+// The surface a prefetch made for `path` at the wanted size, handed over once; null when none
+// was started or it guessed the size wrong.
+SDL_Surface* takePrefetched(const std::string& path, bool half, bool& halved) {
+    Prefetch f;
+    {
+        std::lock_guard lock(prefetchMutex);
+        auto it = prefetched.find(path);
+        if (it == prefetched.end()) return nullptr;
+        f = it->second;
+        prefetched.erase(it);
+    }
+    SDL_Surface* s = f.surface.get();
+    if (s && f.halved != half) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    halved = f.halved;
+    return s;
+}
 
 struct SdlPicture : Picture {
     SDL_Texture* texture = nullptr;
@@ -54,34 +116,8 @@ public:
     // Pages are baked for high-density screens; on an output of about one pixel per canvas unit
     // they are read at half size, which keeps a quarter of the memory and looks the same.
     std::shared_ptr<Picture> loadPicture(const std::string& path) override {
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        if (!raw) {
-            log("Picture: cannot load " + path + ": " + IMG_GetError());
-            return nullptr;
-        }
-        SDL_Surface* rgba = raw;
-        if (raw->format->format != SDL_PIXELFORMAT_ABGR8888) {
-            rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-            SDL_FreeSurface(raw);
-        }
-        if (!rgba) return nullptr;
-        int fullW = rgba->w, fullH = rgba->h;
-        float scale = 1;
-        if (halfPages() && fullW >= 64 && fullH >= 64) {
-            SDL_Surface* half = halve(rgba);
-            SDL_FreeSurface(rgba);
-            rgba = half;
-            scale = 0.5f;
-        }
-        if (!rgba) return nullptr;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, rgba);
-        SDL_FreeSurface(rgba);
-        if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        auto p = std::static_pointer_cast<SdlPicture>(wrap(t));
-        p->width = fullW, p->height = fullH;
-        p->pixelScale = scale;
-        return p;
+        Decoded d = decode(path, halfPages());
+        return upload(d);
     }
 
     int pageGeneration() const override { return halfPages() ? 1 : 2; }
@@ -96,19 +132,26 @@ public:
     }
 
     void present(Node& root) override {
+        SDL_SetRenderTarget(r_, nullptr);
+        drawFrame(root);
+        SDL_RenderPresent(r_);
+    }
+
+    // The canvas scaled uniformly to the output, aligned to the top and centred, into whatever
+    // target is current.
+    void drawFrame(Node& root) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(r_, &ow, &oh);
         float s = std::min(static_cast<float>(ow) / Stage::kCanvasWidth, static_cast<float>(oh) / Stage::kCanvasHeight);
         density_ = s;
         float ox = std::floor((static_cast<float>(ow) - Stage::kCanvasWidth * s) / 2);
-        SDL_SetRenderTarget(r_, nullptr);
         SDL_RenderSetClipRect(r_, nullptr);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
         SDL_RenderClear(r_);
         Frame f{Affine{s, 0, 0, s, ox, 0} * root.localMatrix(), root.alpha(), root.tint()};
+        loadNewPages(root);
         if (root.visible()) drawChildren(root, f, nullptr);
         if (showHitAreas) drawHitAreas(root, Affine{s, 0, 0, s, ox, 0});
-        SDL_RenderPresent(r_);
     }
 
     std::shared_ptr<Picture> renderToPicture(Node& node, float w, float h, bool opaque) override {
@@ -172,40 +215,119 @@ public:
         return img;
     }
 
-    Image screenshot() override {
+    // Draws the frame again into a picture of the output's size: what a finished frame looks
+    // like, without reading a swapped-out back buffer.
+    Image screenshot(Node& root) override {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(r_, &ow, &oh);
-        return readTarget(ow, oh);
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+        if (!t) return {};
+        SDL_SetRenderTarget(r_, t);
+        drawFrame(root);
+        Image img = readTarget(ow, oh);
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_DestroyTexture(t);
+        return img;
     }
 
     float density() const override { return density_; }
 
+    bool canvasFillsOutput() const override {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r_, &ow, &oh);
+        return std::abs(static_cast<float>(ow) - Stage::kCanvasWidth * density_) < 1 &&
+               std::abs(static_cast<float>(oh) - Stage::kCanvasHeight * density_) < 1;
+    }
+
 private:
     bool halfPages() const { return density_ <= 1.25f; }
 
-    // A 2×2 box filter weighted by alpha, so transparent edges do not darken.
-    static SDL_Surface* halve(SDL_Surface* src) {
-        int w = src->w / 2, h = src->h / 2;
-        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-        if (!dst) return nullptr;
-        SDL_LockSurface(src);
-        for (int y = 0; y < h; ++y) {
-            const Uint8* r0 = static_cast<const Uint8*>(src->pixels) + (2 * y) * src->pitch;
-            const Uint8* r1 = r0 + src->pitch;
-            Uint8* out = static_cast<Uint8*>(dst->pixels) + y * dst->pitch;
-            for (int x = 0; x < w; ++x) {
-                const Uint8* p[4] = {r0 + 8 * x, r0 + 8 * x + 4, r1 + 8 * x, r1 + 8 * x + 4};
-                unsigned a = p[0][3] + p[1][3] + p[2][3] + p[3][3];
-                for (int c = 0; c < 3; ++c) {
-                    unsigned sum = p[0][c] * p[0][3] + p[1][c] * p[1][3] + p[2][c] * p[2][3] + p[3][c] * p[3][3];
-                    out[4 * x + c] = static_cast<Uint8>(a ? sum / a : 0);
-                }
-                out[4 * x + 3] = static_cast<Uint8>((a + 2) / 4);
+    // A page read into memory, ready to become a texture (done off the UI thread when several
+    // pages are needed for one frame).
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        int fullW = 0, fullH = 0;
+        float scale = 1;
+        std::string path, error;
+    };
+
+    static Decoded decode(const std::string& path, bool half) {
+        Decoded d;
+        d.path = path;
+        bool halved = false;
+        if (SDL_Surface* ready = takePrefetched(path, half, halved)) {
+            d.surface = ready;
+            d.scale = halved ? 0.5f : 1.f;
+            d.fullW = static_cast<int>(ready->w / d.scale), d.fullH = static_cast<int>(ready->h / d.scale);
+            return d;
+        }
+        SDL_Surface* rgba = decodeFull(path);
+        if (!rgba) {
+            d.error = IMG_GetError();
+            return d;
+        }
+        d.fullW = rgba->w, d.fullH = rgba->h;
+        if (half && rgba->w >= 64 && rgba->h >= 64) {
+            SDL_Surface* smaller = halve(rgba);
+            SDL_FreeSurface(rgba);
+            rgba = smaller;
+            d.scale = 0.5f;
+        }
+        d.surface = rgba;
+        return d;
+    }
+
+    std::shared_ptr<Picture> upload(Decoded& d) {
+        if (!d.surface) {
+            log("Picture: cannot load " + d.path + (d.error.empty() ? "" : ": " + d.error));
+            return nullptr;
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, d.surface);
+        SDL_FreeSurface(d.surface);
+        d.surface = nullptr;
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        auto p = std::static_pointer_cast<SdlPicture>(wrap(t));
+        p->width = d.fullW, p->height = d.fullH;
+        p->pixelScale = d.scale;
+        return p;
+    }
+
+    // Pages that this frame will draw for the first time are decoded side by side.
+    void loadNewPages(Node& root) {
+        std::vector<LazyPicture*> wanted;
+        std::vector<Node*> stack{&root};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            if (!n->visible() || n->alpha() <= 0) continue;
+            if (auto* lazy = dynamic_cast<LazyPicture*>(n->picture.get()))
+                if (!lazy->loaded && !lazy->failed && std::find(wanted.begin(), wanted.end(), lazy) == wanted.end())
+                    wanted.push_back(lazy);
+            for (auto& c : n->children()) stack.push_back(c.get());
+        }
+        if (wanted.size() < 2) return;
+        // Two at a time: most of the gain of decoding side by side, without holding every
+        // full-size page in memory at once.
+        constexpr size_t kAtOnce = 2;
+        bool half = halfPages();
+        for (size_t start = 0; start < wanted.size(); start += kAtOnce) {
+            size_t end = std::min(start + kAtOnce, wanted.size());
+            std::vector<std::future<Decoded>> work;
+            for (size_t i = start; i < end; ++i)
+                work.push_back(std::async(std::launch::async, [path = wanted[i]->path, half] { return decode(path, half); }));
+            for (size_t i = start; i < end; ++i) {
+                Decoded d = work[i - start].get();
+                LazyPicture& lazy = *wanted[i];
+                lazy.generation = pageGeneration();
+                lazy.loaded = upload(d);
+                lazy.failed = !lazy.loaded;
+                if (lazy.loaded) lazy.width = lazy.loaded->width, lazy.height = lazy.loaded->height;
             }
         }
-        SDL_UnlockSurface(src);
-        return dst;
     }
+
+    static SDL_Surface* halve(SDL_Surface* src) { return halveSurface(src); }
 
     std::shared_ptr<Picture> wrap(SDL_Texture* t) {
         auto p = std::make_shared<SdlPicture>();
@@ -254,6 +376,19 @@ private:
         if (!tex || tw <= 0 || th <= 0) return;
         SDL_Color col{static_cast<Uint8>(std::clamp(f.tint.r, 0.f, 1.f) * 255), static_cast<Uint8>(std::clamp(f.tint.g, 0.f, 1.f) * 255),
                       static_cast<Uint8>(std::clamp(f.tint.b, 0.f, 1.f) * 255), static_cast<Uint8>(std::clamp(f.alpha, 0.f, 1.f) * 255)};
+        if (f.m.b == 0 && f.m.c == 0 && f.m.a > 0 && f.m.d > 0) {
+            // Upright and unmirrored, the common case: a plain copy, which every back end batches.
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+            SDL_Rect from{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
+            Point p = f.m.apply(Point{dst.x, dst.y});
+            SDL_FRect to{p.x, p.y, dst.w * f.m.a, dst.h * f.m.d};
+            SDL_RenderCopyF(r_, tex, &from, &to);
+            return;
+        }
+        // Turned, mirrored or skewed: a textured quad; the vertex colour carries tint and alpha.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
         float u0 = src.x / static_cast<float>(tw), v0 = src.y / static_cast<float>(th);
         float u1 = src.right() / static_cast<float>(tw), v1 = src.bottom() / static_cast<float>(th);
         Point p0 = f.m.apply(Point{dst.x, dst.y}), p1 = f.m.apply(Point{dst.right(), dst.y});
@@ -349,6 +484,27 @@ private:
 };
 
 }  // namespace
+
+void prefetchPages(const std::string& folder, const std::vector<std::string>& entries, bool half) {
+    for (auto& entry : entries) {
+        std::ifstream in(folder + "/" + entry + ".json");
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        if (!j.is_object()) continue;
+        for (auto& page : j.value("pages", nlohmann::json::array())) {
+            if (!page.is_string()) continue;
+            std::string path = folder + "/" + page.get<std::string>();
+            std::lock_guard lock(prefetchMutex);
+            auto work = std::async(std::launch::async, [path, half]() -> SDL_Surface* {
+                SDL_Surface* full = decodeFull(path);
+                if (!full || !half || full->w < 64 || full->h < 64) return full;
+                SDL_Surface* smaller = halveSurface(full);
+                SDL_FreeSurface(full);
+                return smaller;
+            });
+            prefetched.emplace(path, Prefetch{work.share(), half});
+        }
+    }
+}
 
 std::unique_ptr<Renderer> makeSdlRenderer(SDL_Window* window, bool vsync) { return std::make_unique<SdlRenderer>(window, vsync); }
 

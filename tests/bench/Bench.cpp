@@ -200,10 +200,10 @@ int main() {
     row("chapter 1 scene frame (update + render)", scene, "ms");
     row("  plain SDL floor", sceneFloor, "ms");
     row("  ratio to floor", scene / sceneFloor, "x", "(target <= 1.25)");
+    row("idle CPU during play (the narrator waiting)", idleCpu(engine, 3), "%", "(target < 3)");
     room.roomReady(true);
     double exitFrame = median(45, [&] { engine.step(); engine.render(); });
     row("exit transition frame", exitFrame, "ms");
-    row("idle CPU during play (nothing moving)", idleCpu(engine, 3), "%", "(target < 3)");
 
     // The chapter carousel while it slides.
     main->chapters->bringToFront();
