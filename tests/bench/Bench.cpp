@@ -177,9 +177,24 @@ int main() {
     engine.render();
 
     // Title screen.
-    double title = engineFrame(engine, frames);
+    // Each side runs twice, alternating, so neither gains from going second.
     double titleFloor = floorFrame(sdl, plainDrawList(engine.stage().root(), scale, ox), frames);
+    double title = engineFrame(engine, frames);
+    titleFloor = std::min(titleFloor, floorFrame(sdl, plainDrawList(engine.stage().root(), scale, ox), frames));
+    title = std::min(title, engineFrame(engine, frames));
     row("title screen frame (update + render)", title, "ms");
+    {
+        int art = 0, text = 0, other = 0;
+        std::function<void(eng::Node&)> count = [&](eng::Node& n) {
+            if (!n.visible() || n.alpha() <= 0) return;
+            if (n.kind() == eng::NodeKind::Text && !n.text().empty()) ++text;
+            else if (n.picture) ++art;
+            else ++other;
+            for (auto& c : n.children()) count(*c);
+        };
+        count(engine.stage().root());
+        std::printf("  (title draws %d pictures and %d text fields; %d other nodes)\n", art, text, other);
+    }
     row("  plain SDL drawing the same pictures (floor)", titleFloor, "ms");
     row("  ratio to floor", title / titleFloor, "x", "(target <= 1.25)");
     row("idle CPU on the title screen", idleCpu(engine, 3), "%", "(target < 3)");
