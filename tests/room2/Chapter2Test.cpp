@@ -11,7 +11,7 @@
 #include "play/Game.h"
 #include "play/Inventory.h"
 #include "play/Room.h"
-#include "support/GameFixture.h"
+#include "support/ChapterFixture.h"
 
 using namespace travelume;
 
@@ -19,59 +19,9 @@ namespace {
 
 const char* const kWalkthrough = TRAVELUME_SOURCE_DIR "/rooms/room2/walkthrough.txt";
 
-class Chapter2 : public testing_support::GameFixture {
+class Chapter2 : public testing_support::ChapterFixture<2> {
 protected:
-    // Enters chapter 2 as the newest open chapter, as the chapter menu would.
-    void enterChapter2() {
-        storeRecord({{"saved", true}, {"curChapter", 1}, {"music", 1}, {"effects", 1}});
-        startGame();
-        main->gotoGame();
-        main->game->gotoRoom(2);
-        h->frames(1);
-    }
-    // Entered, with the start text dismissed: the scene is interactive.
-    void enterAndLook() {
-        enterChapter2();
-        h->wait(1.2);
-        h->tap("IntroScreen");
-        h->wait(0.6);
-        ASSERT_TRUE(scene().interactionAvailable);
-    }
-    Room& scene() { return *Game::room; }
-    Closeup& cu(int n) { return scene().closeup(n); }
 
-    void play(const std::string& script, const std::string& name = "chapter2") {
-        std::istringstream in(script);
-        auto r = eng::Replay::parse(in, name);
-        addGameChecks(r);
-        r.runHeadless(h->engine());
-        ASSERT_TRUE(r.failures().empty()) << r.summary();
-    }
-    // The walkthrough up to (not including) the first line holding `marker`.
-    static std::string walkthroughUntil(const std::string& marker) {
-        std::ifstream in(kWalkthrough);
-        std::ostringstream text;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find(marker) != std::string::npos) break;
-            text << line << "\n";
-        }
-        return text.str();
-    }
-
-    // Puts an item into the bar as if found, and lets it land.
-    void give(const std::string& type) {
-        Inventory::addItem(type, 425, 270);
-        h->wait(0.7);
-    }
-    // Presses the item in the bar, selecting it (or combining it with the selection).
-    void select(const std::string& type) {
-        for (auto& i : Inventory::items)
-            if (i && i->type == type) {
-                h->tap(*i);
-                return;
-            }
-        FAIL() << type << " is not in the bar";
-    }
     // Fills the free slots, the last one with `last` so that using it frees exactly one slot.
     void fillBar(const std::string& last = "ItemStickRoom2") {
         while (Inventory::findFirstFreeSlot() >= 0 && Inventory::findFirstFreeSlot() < Inventory::kSlots - 1)
@@ -87,7 +37,7 @@ protected:
 }  // namespace
 
 TEST_F(Chapter2, WalkthroughLeavesByTheStairwayDoor) {
-    enterChapter2();
+    enterChapter();
     auto r = eng::Replay::load(kWalkthrough);
     addGameChecks(r);
     r.runHeadless(h->engine());
@@ -114,7 +64,7 @@ void PrintTo(const WayOut& w, std::ostream* os) { *os << w.name; }
 class Chapter2WaysOut : public Chapter2, public testing::WithParamInterface<WayOut> {};
 
 TEST_P(Chapter2WaysOut, LeadsOutOnceTheDoorIsOpen) {
-    enterChapter2();
+    enterChapter();
     play(walkthroughUntil("walk through it"));
     ASSERT_TRUE(scene().shown("doorOpen"));
     play("tap BackButton\n");

@@ -13,74 +13,21 @@
 #include "play/Inventory.h"
 #include "play/Room.h"
 #include "play/RoomTable.h"
-#include "support/GameFixture.h"
+#include "support/ChapterFixture.h"
 
 using namespace travelume;
 
 namespace {
 
-const char* const kWalkthrough = TRAVELUME_SOURCE_DIR "/rooms/room3/walkthrough.txt";
 
-class Room3Chapter : public testing_support::GameFixture {
+class Room3Chapter : public testing_support::ChapterFixture<3> {
 protected:
-    // Enters chapter 3 as the newest open chapter, as the chapter menu would.
-    void enterChapter3() {
-        storeRecord({{"saved", true}, {"curChapter", 2}, {"music", 1}, {"effects", 1}});
-        startGame();
-        main->gotoGame();
-        main->game->gotoRoom(3);
-        h->frames(1);
-    }
-    // Entered, with the start text dismissed: the scene is interactive.
-    void enterAndLook() {
-        enterChapter3();
-        h->wait(1.2);
-        h->tap("IntroScreen");
-        h->wait(0.6);
-        ASSERT_TRUE(scene().interactionAvailable);
-    }
-    Room& scene() { return *Game::room; }
-    Closeup& cu(int n) { return scene().closeup(n); }
-
-    // The walkthrough's lines, each passed through `edit` (which may return several lines).
-    static std::string walkthroughText(const std::function<std::string(const std::string&)>& edit = {}) {
-        std::ifstream in(kWalkthrough);
-        std::ostringstream text;
-        for (std::string line; std::getline(in, line);) text << (edit ? edit(line) : line) << "\n";
-        return text.str();
-    }
-    void play(const std::string& script, const std::string& name = "chapter3") {
-        std::istringstream in(script);
-        auto r = eng::Replay::parse(in, name);
-        addGameChecks(r);
-        r.runHeadless(h->engine());
-        ASSERT_TRUE(r.failures().empty()) << r.summary();
-    }
     // Enters the chapter and plays the walkthrough up to (not including) the first line holding `marker`.
     void playUntil(const std::string& marker) {
-        enterChapter3();
-        bool stop = false;
-        play(walkthroughText([&](const std::string& line) {
-            if (line.find(marker) != std::string::npos) stop = true;
-            return stop ? std::string() : line;
-        }));
-        ASSERT_TRUE(stop) << "no line holds " << marker;
+        enterChapter();
+        play(walkthroughUntil(marker));
     }
 
-    InventoryItem* item(const std::string& type) {
-        for (auto& i : Inventory::items)
-            if (i && i->type == type) return i.get();
-        return nullptr;
-    }
-    void give(const std::string& type) {
-        Inventory::addItem(type, 0, 0);
-        h->wait(0.7);
-    }
-    void select(const std::string& type) {
-        ASSERT_NE(item(type), nullptr) << type << " is not held";
-        h->tap(*item(type));
-        ASSERT_EQ(Inventory::getSelectedType(), type);
-    }
     void fillBar() {
         while (Inventory::findFirstFreeSlot() >= 0) Inventory::addItem("ItemKeyRoom1", 0, 0);
         h->wait(0.7);
@@ -102,7 +49,7 @@ protected:
 // --- the two ways out --------------------------------------------------------------------------
 
 TEST_F(Room3Chapter, WalkthroughLeavesThroughTheFreedDoorOfTheCloseup) {
-    enterChapter3();
+    enterChapter();
     play(walkthroughText());
     EXPECT_EQ(main->gameInfo["curChapter"], 3);
     auto disk = recordOnDisk();

@@ -15,7 +15,7 @@
 #include "play/Game.h"
 #include "play/Inventory.h"
 #include "play/Room.h"
-#include "support/GameFixture.h"
+#include "support/ChapterFixture.h"
 #include "ui/ChapterMenu.h"
 
 using namespace travelume;
@@ -44,40 +44,8 @@ std::string scriptBetween(const char* file, const std::string& from, const std::
     return text.str();
 }
 
-class Chapter4 : public testing_support::GameFixture {
+class Chapter4 : public testing_support::ChapterFixture<4> {
 protected:
-    // Enters chapter 4 as the newest open chapter, as the chapter menu would.
-    void enterChapter4() {
-        storeRecord({{"saved", true}, {"curChapter", 3}, {"music", 1}, {"effects", 1}});
-        startGame();
-        main->gotoGame();
-        main->game->gotoRoom(4);
-        h->frames(1);
-    }
-    // Entered, with the start text dismissed: the scene is interactive.
-    void enterAndLook() {
-        enterChapter4();
-        h->wait(1.2);
-        h->tap("IntroScreen");
-        h->wait(0.6);
-        ASSERT_TRUE(scene().interactionAvailable);
-    }
-    Room& scene() { return *Game::room; }
-    Closeup& cu(int n) { return scene().closeup(n); }
-
-    void play(const std::string& script, const std::string& name = "chapter4") {
-        std::istringstream in(script);
-        auto r = eng::Replay::parse(in, name);
-        addGameChecks(r);
-        r.runHeadless(h->engine());
-        ASSERT_TRUE(r.failures().empty()) << r.summary();
-    }
-    void playFile(const char* file) {
-        auto r = eng::Replay::load(file);
-        addGameChecks(r);
-        r.runHeadless(h->engine());
-        ASSERT_TRUE(r.failures().empty()) << r.summary();
-    }
 
     int heard(const std::string& sound) { return audio().count(sound); }
     // Helicopter playbacks that are still running.
@@ -92,18 +60,6 @@ protected:
         return audio().playbacks.at(static_cast<size_t>(id < 0 ? 0 : id));
     }
 
-    void give(const std::string& type) {
-        Inventory::addItem(type, 425, 270);
-        h->wait(0.7);
-    }
-    void select(const std::string& type) {
-        for (auto& i : Inventory::items)
-            if (i && i->type == type) {
-                h->tap(*i);
-                return;
-            }
-        FAIL() << type << " is not in the bar";
-    }
     void tapPlace(int n) { h->tap(cu(1).node(place(n))); }
     // Opens the tablet view and moves sticks: each pair is (from, to).
     void openTablet() {
@@ -124,7 +80,7 @@ protected:
 }  // namespace
 
 TEST_F(Chapter4, WalkthroughCallsTheHelicopterFirstAndLeavesThroughTheGlass) {
-    enterChapter4();
+    enterChapter();
     playFile(kWalkthrough);
     EXPECT_EQ(heard("Success"), 1) << "the exit sequence runs once";
     EXPECT_EQ(main->gameInfo["curChapter"], 4);
@@ -142,7 +98,7 @@ TEST_F(Chapter4, WalkthroughCallsTheHelicopterFirstAndLeavesThroughTheGlass) {
 }
 
 TEST_F(Chapter4, GlassFirstOpensTheWayAtTheSosAndTheSceneLadderLeadsOut) {
-    enterChapter4();
+    enterChapter();
     play(scriptBetween(kGlassFirst, "", "tap doorOpen"), "glass-first");
     EXPECT_TRUE(scene().shown("doorOpen"));
     EXPECT_FALSE(scene().closeupOpen(1)) << "the SOS closes the tablet's close-up";
@@ -159,7 +115,7 @@ TEST_F(Chapter4, GlassFirstOpensTheWayAtTheSosAndTheSceneLadderLeadsOut) {
 }
 
 TEST_F(Chapter4, OptionsOverTheOpenExitSilenceTheHelicopterAndClosingThemRestartsIt) {
-    enterChapter4();
+    enterChapter();
     play(scriptBetween(kWalkthrough, "", "The helicopter's ladder"));
     ASSERT_TRUE(scene().shown("doorOpen"));
     int first = audio().latest("Helicopter");
@@ -184,7 +140,7 @@ TEST_F(Chapter4, OptionsOverTheOpenExitSilenceTheHelicopterAndClosingThemRestart
 // The chapter menu's back button reports a closed menu even when no menu stopped the loop: that
 // must not start a second playback, which nothing could stop any more.
 TEST_F(Chapter4, AClosedMenuThatNothingOpenedLeavesOneLoopThatCanStillBeStopped) {
-    enterChapter4();
+    enterChapter();
     play(scriptBetween(kWalkthrough, "", "The helicopter's ladder"));
     ASSERT_EQ(helicoptersPlaying(), 1);
     // Options, then on to the chapter menu and back: one stop, one restart.
