@@ -1,15 +1,13 @@
 // The rules of scenes, close-ups, the inventory and the narrator, on chapter 1's real scene.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "app/GameReplay.h"
 #include "play/Game.h"
 #include "play/Inventory.h"
 #include "play/Room.h"
 #include "play/RoomTable.h"
-#include "support/GameFixture.h"
+#include "support/ChapterFixture.h"
 #include "ui/IntroScreen.h"
 #include "ui/Menus.h"
 
@@ -17,30 +15,18 @@ using namespace travelume;
 
 namespace {
 
-class Framework : public testing_support::GameFixture {
+class Framework : public testing_support::ChapterFixture<1> {
 protected:
-    void enterChapter(int n) {
+    // Enters chapter n with whatever record is stored.
+    void enter(int n) {
         startGame();
         main->gotoGame();
         main->game->gotoRoom(n);
         h->frames(1);
     }
-    Room& scene() { return *Game::room; }
     IntroScreen& narrator() { return *Game::_instance->intro; }
     // Runs chapter 1's walkthrough up to (not including) the first line holding `marker`.
-    void playChapter1Until(const std::string& marker) {
-        std::ifstream in(TRAVELUME_SOURCE_DIR "/rooms/room1/walkthrough.txt");
-        std::ostringstream upTo;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find(marker) != std::string::npos) break;
-            upTo << line << "\n";
-        }
-        std::istringstream script(upTo.str());
-        auto r = eng::Replay::parse(script, "chapter1");
-        addGameChecks(r);
-        r.runHeadless(h->engine());
-        ASSERT_TRUE(r.failures().empty()) << r.summary();
-    }
+    void playChapter1Until(const std::string& marker) { play(walkthroughUntil(marker), "chapter1"); }
     void fillInventory(const std::string& with = "ItemKeyRoom1") {
         while (Inventory::findFirstFreeSlot() >= 0) Inventory::addItem(with, 0, 0);
         h->wait(0.7);
@@ -50,7 +36,7 @@ protected:
 }  // namespace
 
 TEST_F(Framework, OpenersWaitUntilTheSceneIsInteractive) {
-    enterChapter(1);
+    enter(1);
     h->wait(0.9);
     h->tapAt(scene().child("closeup_btn_2").visibleBounds().centre());
     EXPECT_EQ(scene().closeups[1]->parent(), nullptr) << "not interactive yet: nothing opens";
@@ -65,7 +51,7 @@ TEST_F(Framework, OpenersWaitUntilTheSceneIsInteractive) {
 }
 
 TEST_F(Framework, OneBackPressClosesStackedCloseupsAndTheyKeepTheirState) {
-    enterChapter(1);
+    enter(1);
     h->wait(0.9);
     narrator().hide();
     scene().interactionAvailable = true;
@@ -83,7 +69,7 @@ TEST_F(Framework, OneBackPressClosesStackedCloseupsAndTheyKeepTheirState) {
 }
 
 TEST_F(Framework, PickupRefusedWhileTheBarIsFullAndTakenOnceASlotIsFree) {
-    enterChapter(1);
+    enter(1);
     h->wait(0.9);
     narrator().hide();
     scene().interactionAvailable = true;
@@ -111,7 +97,7 @@ TEST_F(Framework, CombiningWorksInEitherOrderAndTheResultFliesToTheFirstFreeSlot
     for (bool segment1First : {true, false}) {
         TearDown();
         SetUp();
-        enterChapter(1);
+        enter(1);
         h->wait(0.9);
         narrator().hide();
         Inventory::addItem("ItemHammerRoom1", 320, 260);
@@ -142,7 +128,7 @@ TEST_F(Framework, CombiningWorksInEitherOrderAndTheResultFliesToTheFirstFreeSlot
 }
 
 TEST_F(Framework, PressingTheSelectedItemDeselectsIt) {
-    enterChapter(1);
+    enter(1);
     h->wait(0.9);
     narrator().hide();
     Inventory::addItem("ItemHammerRoom1", 0, 0);
@@ -158,7 +144,7 @@ TEST_F(Framework, PressingTheSelectedItemDeselectsIt) {
 }
 
 TEST_F(Framework, TakingSegmentTwoWhileHoldingSegmentOneSkipsToTheCombinationPrompt) {
-    enterChapter(1);
+    enter(1);
     playChapter1Until("tap CloseupRoom1_3/btn at 370,280");
     EXPECT_EQ(narrator().tutorialStage, 7);
     Inventory::addItem("ItemKeySegment1", 0, 0);
@@ -169,7 +155,7 @@ TEST_F(Framework, TakingSegmentTwoWhileHoldingSegmentOneSkipsToTheCombinationPro
 }
 
 TEST_F(Framework, DeselectingAKeySegmentInStageNineOrTenReturnsToTheCombinationPrompt) {
-    enterChapter(1);
+    enter(1);
     playChapter1Until("tap item:ItemKeySegment1");
     EXPECT_EQ(narrator().tutorialStage, 10);
     for (auto& i : Inventory::items)
@@ -180,7 +166,7 @@ TEST_F(Framework, DeselectingAKeySegmentInStageNineOrTenReturnsToTheCombinationP
 }
 
 TEST_F(Framework, HelpAndOptionsAreIgnoredWhileTheNarratorShows) {
-    enterChapter(1);
+    enter(1);
     h->wait(1.2);
     ASSERT_TRUE(narrator().visible());
     auto& bar = *Inventory::_instance;
@@ -192,7 +178,7 @@ TEST_F(Framework, HelpAndOptionsAreIgnoredWhileTheNarratorShows) {
 }
 
 TEST_F(Framework, RoomReadyRemovesTheBackButtonEvenWhenGoBackClosedOnlyANestedView) {
-    enterChapter(1);
+    enter(1);
     h->wait(0.9);
     narrator().hide();
     scene().interactionAvailable = true;
@@ -204,7 +190,7 @@ TEST_F(Framework, RoomReadyRemovesTheBackButtonEvenWhenGoBackClosedOnlyANestedVi
 }
 
 TEST_F(Framework, RoomReadyWithoutLeavingKeepsTheCloseupInTheExitPicture) {
-    enterChapter(1);
+    enter(1);
     h->wait(0.9);
     narrator().hide();
     scene().openCloseup(3);
@@ -222,7 +208,7 @@ TEST_F(Framework, RoomReadyWithoutLeavingKeepsTheCloseupInTheExitPicture) {
 
 TEST_F(Framework, ReplayingAnEarlierChapterLeavesTheRecordAlone) {
     storeRecord({{"curChapter", 3}});
-    enterChapter(1);
+    enter(1);
     h->wait(0.9);
     scene().roomReady();
     h->wait(1.0);
@@ -231,16 +217,11 @@ TEST_F(Framework, ReplayingAnEarlierChapterLeavesTheRecordAlone) {
 }
 
 TEST_F(Framework, LeavingThroughTheScenesOpenDoor) {
-    enterChapter(1);
-    std::ifstream in(TRAVELUME_SOURCE_DIR "/rooms/room1/walkthrough.txt");
-    std::ostringstream text;
-    for (std::string line; std::getline(in, line);)
-        text << (line == "tap CloseupRoom1_4/door_opened" ? "tap BackButton\nwait 0.2\ntap door_open" : line) << "\n";
-    std::istringstream script(text.str());
-    auto r = eng::Replay::parse(script, "door_open");
-    addGameChecks(r);
-    r.runHeadless(h->engine());
-    EXPECT_TRUE(r.failures().empty()) << r.summary();
+    enter(1);
+    play(walkthroughText([](const std::string& line) {
+             return line == "tap CloseupRoom1_4/door_opened" ? "tap BackButton\nwait 0.2\ntap door_open" : line;
+         }),
+         "door_open");
     EXPECT_EQ(recordOnDisk()["curChapter"], 1);
 }
 
