@@ -9,7 +9,7 @@
 
 namespace travelume {
 
-class IntroScreen;
+class Narrator;
 
 class PlayView : public eng::Node {
 public:
@@ -54,7 +54,7 @@ public:
     void stopTaps(const std::string& path);
 
     // The narrator overlay of the current game.
-    static IntroScreen& intro();
+    static Narrator& intro();
 };
 
 }  // namespace travelume

@@ -142,7 +142,7 @@ TEST_F(MenuLoop, MainMenuButtonDuringPlay) {
     playChapter1WithACloseupOpen();
     ASSERT_EQ(menu().focus, 0) << "loading chapter 1 focuses its card";
     // The narrator done with (as after any chapter's start text), the bar's options button works.
-    main->game->intro->remove();
+    dynamic_cast<IntroScreen&>(*main->game->intro).remove();
     h->wait(1.1);
     h->tap("Inventory/options");
     ASSERT_TRUE(main->options->visible());
@@ -162,7 +162,7 @@ TEST_F(MenuLoop, ChaptersButtonKeepsTheCarouselOnTheChapterBeingPlayed) {
     menu().initChapter(0);
     h->tap(card(0));
     h->wait(0.5);
-    main->game->intro->remove();
+    dynamic_cast<IntroScreen&>(*main->game->intro).remove();
     h->wait(1.1);
     h->tap("Inventory/options");
     h->tap("chaptersBtn");
