@@ -245,7 +245,7 @@ void IntroScreen::onClick2(eng::Event*) {
     if (st == 0) {
         remove();
         tl.after(*this, 0.5, [this] {
-            setText("Your first destination is <b>Angkor Wat</b>! Let me help you escape from here...");
+            setText("Your first destination is Angkor Wat! Let me help you escape from here...");
             child("introText/roomPostCard").show();
             child("introText/roomPostCard/pictureFrame").gotoAndStop(2);
             tutorialStage = 0.5f;
@@ -331,7 +331,7 @@ void IntroScreen::onClick2(eng::Event*) {
         }
     } else if (st == 10 && done == 10) {
         tutorialStage = 11;
-        setText("Hmmm, I wonder where it goes... look around!");
+        setText("Hmmm, I wonder where it goes… look around!");
         child("selector").hide();
         child("selectorBlock").hide();
         child("back").setTouchEnabled(true);

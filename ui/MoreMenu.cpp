@@ -146,9 +146,10 @@ MoreMenu::MoreMenu() : Screen("MoreMenu") {
         close();
         sound("Click");
     });
-    // 2. Rate: the game's own store page, like the options menu's rate button.
+    // 2. Rate: the game's own store page; like every control of this screen it clicks.
     onTap("rateBtn", [] {
         if (MenuShell* s = MenuShell::running()) s->rateNowClick();
+        sound("Click");
     });
     // 3. The platform's list address. The download button stays inert until a list has loaded.
     if (MenuShell* s = MenuShell::running())
