@@ -82,7 +82,7 @@ void Main::init() {
     zivozeBg->setTouchChildren(false);
     addChildAt(zivozeBg, 0);
     // 3. The in-app web view, not shown yet.
-    webView = makeWebView(kVideoRect, engine.system());
+    webView = makeWebView(kVideoRect, engine.system(), engine.dataFolder());
     // 4. The close-video button.
     closeVideoBtn = eng::createSymbol("CloseVideoButton");
     closeVideoBtn->setPosition(kCloseVideoAt.x, kCloseVideoAt.y);
@@ -203,17 +203,23 @@ void Main::playVideo(const std::string& id) {
         }
     }
     if (OS != "IPH") {
+        // The audio comes back when the player returns from the browser; a page that did not
+        // open sends nobody away, so it comes back now.
         auto& system = eng::Engine::current().system();
-        if (local) system.openLocalPage(address);
-        else system.openUrl(address);
+        if (!(local ? system.openLocalPage(address) : system.openUrl(address))) onResume();
         return;
     }
     try {
         videoPlaying = true;
-        if (!webView) webView = makeWebView(kVideoRect, eng::Engine::current().system());
-        eng::Engine::current().system().forceLandscape();
-        webView->load(address);
-        webView->show();
+        eng::Engine& engine = eng::Engine::current();
+        if (!webView) webView = makeWebView(kVideoRect, engine.system(), engine.dataFolder());
+        engine.system().forceLandscape();
+        if (!webView->load(address) || !webView->show()) {
+            // Nothing to close it by would be on screen: the game must not stay muted.
+            eng::log("Video view: could not open the walkthrough " + id);
+            closeVideo();
+            return;
+        }
         if (!closeVideoBtn) {
             closeVideoBtn = eng::createSymbol("CloseVideoButton");
             closeVideoBtn->on(eng::EventType::Tap, [this](eng::Event&) { closeVideo(); });
@@ -222,16 +228,21 @@ void Main::playVideo(const std::string& id) {
         screens_.bringToFront(*closeVideoBtn);
     } catch (const std::exception& e) {
         eng::log(std::string("Video view: ") + e.what());
+        closeVideo();
     }
 }
 
 void Main::closeVideo() {
     videoPlaying = false;
-    if (webView) {
-        webView->loadEmpty();
-        webView->hide();
+    try {
+        if (webView) {
+            webView->loadEmpty();
+            webView->hide();
+        }
+    } catch (const std::exception& e) {
+        eng::log(std::string("Video view: ") + e.what());
     }
-    screens_.hide(*closeVideoBtn);
+    if (closeVideoBtn) screens_.hide(*closeVideoBtn);
     onResume();
 }
 
