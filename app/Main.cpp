@@ -166,9 +166,11 @@ void Main::gotoGame() {
     int remembered = 0;
     if (game) {
         if (game->intro) {
+            // From wherever it is: inside the controller, or one of the layers (perhaps still
+            // waiting to be added).
             eng::Node& narrator = game->intro->view();
-            if (narrator.parent() == this) screens_.remove(narrator);
-            else narrator.removeFromParent();
+            if (narrator.parent() && narrator.parent() != this) narrator.removeFromParent();
+            screens_.remove(narrator);
         }
         game->intro.reset();
         remembered = game->currentRoom;
@@ -316,8 +318,8 @@ void Main::showBackButton(eng::NodePtr button) {
 }
 
 void Main::dropBackButton(eng::Node& button) {
-    if (button.parent() == this) screens_.remove(button);
-    else button.removeFromParent();
+    // Through the stack even when its adding still waits there, so the two keep their order.
+    screens_.remove(button);
     if (backBtn.get() == &button) backBtn.reset();
 }
 

@@ -5,6 +5,8 @@
 #include "app/ScreenStack.h"
 #include "engine/Stage.h"
 #include "engine/Timeline.h"
+#include "play/Game.h"
+#include "play/Room.h"
 #include "support/GameFixture.h"
 #include "ui/ChapterMenu.h"
 #include "ui/Menus.h"
@@ -153,4 +155,25 @@ TEST_F(ShellStack, TheBackgroundFollowsTheScreensWhereTheyChange) {
     EXPECT_TRUE(main->chapters->visible());
     EXPECT_FALSE(main->menu->visible());
     EXPECT_EQ(main->children().back(), main->zivozeBg);
+}
+
+// A back button added and replaced within one touch: the replaced one never reaches the screen.
+TEST_F(ShellStack, ABackButtonReplacedDuringOneTouchLeavesOnlyTheNewOne) {
+    startGame();
+    main->gotoGame();
+    main->game->gotoRoom(1);
+    h->wait(0.9);
+    Game::room->interactionAvailable = true;
+    {
+        ScreenStack::Batch touch(main->screens());
+        Game::room->openCloseup(0);
+        Game::room->switchToCloseup(2);
+        EXPECT_EQ(Main::backBtn->parent(), nullptr) << "still waiting for the safe point";
+    }
+    auto buttons = std::count_if(main->children().begin(), main->children().end(),
+                                 [](auto& c) { return c->symbol() == "BackButton"; });
+    EXPECT_EQ(buttons, 1);
+    ASSERT_TRUE(Main::backBtn);
+    EXPECT_EQ(Main::backBtn->parent(), main.get());
+    EXPECT_TRUE(Game::room->closeupOpen(3));
 }
