@@ -12,7 +12,7 @@ foreach(lib IN LISTS FORBIDDEN_LINKS)
   endif()
 endforeach()
 
-file(GLOB start RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${LAYER}/*.h ${SOURCE_DIR}/${LAYER}/*.cpp)
+file(GLOB_RECURSE start RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${LAYER}/*.h ${SOURCE_DIR}/${LAYER}/*.cpp)
 if(NOT start)
   message(FATAL_ERROR "no sources in ${SOURCE_DIR}/${LAYER}")
 endif()
