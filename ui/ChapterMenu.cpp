@@ -27,7 +27,7 @@ int savedProgress() { return MenuShell::running() ? MenuShell::running()->record
 ChapterMenu::ChapterMenu() : Screen("ChapterMenu") {
     _instance = this;
     onTap("backBtn", [this] {
-        close();
+        dismiss();
         showScreen(ScreenId::Menu);
         if (Game* game = shell().currentGame()) game->menuClosed();
         sound("Click");
@@ -166,7 +166,7 @@ void ChapterMenu::tapCard(eng::Node& card) {
     MenuShell& s = shell();
     s.gotoGame();
     s.currentGame()->gotoRoom(n);
-    close();
+    dismiss();
     sound("Click");
 }
 

@@ -16,7 +16,7 @@ MainMenu::MainMenu() : Screen("MainMenu") {
     onTap("playBtn", [this] {
         ChapterMenu::_instance->initChapter(shell().record("curChapter"));
         showScreen(ScreenId::Chapters);
-        close();
+        dismiss();
         sound("Click");
     });
     onTap("optionsBtn", [] {
@@ -42,7 +42,7 @@ OptionsMenu::OptionsMenu() : Screen("OptionsMenu") {
     onTap("soundsOffBtn", [this] { soundsSwitch(); });
     onTap("chaptersBtn", [this] {
         hideScreen(ScreenId::Menu);
-        close();
+        dismiss();
         bringToFront(ScreenId::Chapters);
         ChapterMenu::_instance->resetChapters();
         sound("Click");
@@ -50,7 +50,7 @@ OptionsMenu::OptionsMenu() : Screen("OptionsMenu") {
     onTap("menuBtn", [this] {
         MenuShell& s = shell();
         showScreen(ScreenId::Menu);
-        close();
+        dismiss();
         if (Game* game = s.currentGame()) {
             if (Room* r = game->currentScene()) r->removeBackButton();
             ChapterMenu::_instance->initChapter(s.record("curChapter"));
@@ -74,7 +74,7 @@ OptionsMenu::OptionsMenu() : Screen("OptionsMenu") {
     // The store page only: this button plays no sound of its own.
     onTap("rateBtn", [] { shell().rateNowClick(); });
     onTap("backBtn", [this] {
-        close();
+        dismiss();
         if (Game* game = shell().currentGame()) game->menuClosed();
         sound("Click");
     });
@@ -106,7 +106,7 @@ void OptionsMenu::soundsSwitch() {
 
 HowToPlay::HowToPlay() : Screen("HowToPlay") {
     onTap("back", [this] {
-        close();
+        dismiss();
         sound("Click");
     });
 }
@@ -115,7 +115,7 @@ EndScreen::EndScreen() : Screen("EndScreen") {
     onTap("proceed", [this] {
         showScreen(ScreenId::Menu);
         bringToFront(ScreenId::More);
-        close();
+        dismiss();
         sound("Click");
     });
 }

@@ -143,7 +143,7 @@ void loadListPicture(const std::string& address, eng::Rect area, std::weak_ptr<v
 MoreMenu::MoreMenu() : Screen("MoreMenu") {
     // 1. Back: hides the screen and nothing else, wherever it was opened from.
     onTap("backBtn", [this] {
-        close();
+        dismiss();
         sound("Click");
     });
     // 2. Rate: the game's own store page; like every control of this screen it clicks.

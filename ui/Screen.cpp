@@ -15,7 +15,7 @@ MenuShell& shell() {
 Screen::Screen(const std::string& entry) : eng::Node(entry) { eng::Library::current().buildInto(*this, entry); }
 
 void Screen::bringToFront() { shell().screens().bringToFront(*this); }
-void Screen::close() { shell().screens().hide(*this); }
+void Screen::dismiss() { shell().screens().hide(*this); }
 
 void Screen::showScreen(ScreenId id) {
     MenuShell& s = shell();

@@ -16,7 +16,7 @@ public:
     // Shows the screen and draws it above the shell's other screens.
     void bringToFront();
     // Hides the screen.
-    void close();
+    void dismiss();
 
 protected:
     // Runs `fn` when the named child is tapped (finger lifted over it). The button darkens while

@@ -29,7 +29,7 @@ WalktroughScreen::WalktroughScreen() : Screen("WalktroughScreen") {
     onTap("backBtn", [this] {
         // Starting a video paused the audio; coming back here brings it back.
         shell().onResume();
-        close();
+        dismiss();
         showScreen(ScreenId::Menu);
         sound("Click");
     });
