@@ -55,10 +55,8 @@ void Stage::offStage(int id) {
     std::erase_if(stageListeners_, [&](auto& l) { return l.id == id; });
 }
 
-int Stage::afterDelivery(Node& owner, std::function<void()> fn) {
-    int id = nextStageListener_++;
-    settlers_.push_back({id, owner.weak_from_this(), std::move(fn)});
-    return id;
+void Stage::afterDelivery(Node& owner, std::function<void()> fn) {
+    settlers_.push_back({owner.weak_from_this(), std::move(fn)});
 }
 
 void Stage::settle() {

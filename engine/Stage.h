@@ -37,7 +37,7 @@ public:
     bool delivering() const { return delivering_ > 0; }
     // Runs `fn` each time the handlers of a touch have all run, for as long as `owner` lives: the
     // safe point for tree changes that those handlers asked for.
-    int afterDelivery(Node& owner, std::function<void()> fn);
+    void afterDelivery(Node& owner, std::function<void()> fn);
 
     // Makes `node` follow the finger from now until `stopDrag`, kept inside `limits` (a
     // rectangle of allowed positions in its parent's coordinates) when given.
@@ -60,7 +60,7 @@ private:
     struct StageListener { int id; std::weak_ptr<Node> owner; EventType type; Node::Handler fn; };
     std::vector<StageListener> stageListeners_;
     int nextStageListener_ = 1;
-    struct Settler { int id; std::weak_ptr<Node> owner; std::function<void()> fn; };
+    struct Settler { std::weak_ptr<Node> owner; std::function<void()> fn; };
     std::vector<Settler> settlers_;
     int delivering_ = 0;
     std::weak_ptr<Node> drag_;
