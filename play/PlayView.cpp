@@ -5,7 +5,6 @@
 #include "engine/Timeline.h"
 #include "play/Game.h"
 #include "play/Inventory.h"
-#include "ui/IntroScreen.h"
 
 namespace travelume {
 
@@ -66,6 +65,6 @@ void PlayView::stopTaps(const std::string& path) {
     child(path).offAll(eng::EventType::Press);
 }
 
-IntroScreen& PlayView::intro() { return *Game::_instance->intro; }
+Narrator& PlayView::intro() { return *Game::_instance->intro; }
 
 }  // namespace travelume

@@ -13,7 +13,7 @@ namespace travelume {
 // Chapters say their times in units: after(800ms, …), tweenTo(…, 0.5s, …).
 using namespace std::chrono_literals;
 
-class IntroScreen;
+class Narrator;
 
 class PlayView : public eng::Node {
 public:
@@ -58,7 +58,7 @@ public:
     void stopTaps(const std::string& path);
 
     // The narrator overlay of the current game.
-    static IntroScreen& intro();
+    static Narrator& intro();
 };
 
 }  // namespace travelume

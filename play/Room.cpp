@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "engine/Engine.h"
 #include "engine/Library.h"
 #include "engine/Log.h"
 #include "play/Game.h"
+#include "play/PlayShell.h"
 #include "play/RoomTable.h"
-#include "ui/ChapterMenu.h"
-#include "ui/IntroScreen.h"
-#include "ui/Menus.h"
-#include "ui/MoreMenu.h"
-#include "ui/WalktroughScreen.h"
 
 namespace travelume {
 
@@ -47,7 +42,7 @@ void Room::init() {
 
 void Room::showText() {
     Game& g = *Game::_instance;
-    g.addChild(g.intro);
+    g.addChild(g.intro->view().self());
     g.intro->showLevelStartText();
 }
 
@@ -86,17 +81,16 @@ void Room::addBackButton() {
     if (backBtn) removeBackButton();
     backBtn = eng::createSymbol("BackButton");
     backBtn->setPosition(kBackButtonAt.x, kBackButtonAt.y);
-    Main::_instance->addChild(backBtn);
-    Main::backBtn = backBtn;
+    playShell().showBackButton(backBtn);
     backBtn->on(eng::EventType::Press, [this](eng::Event& e) { goBack(&e); });
 }
 
 void Room::removeBackButton() {
     if (backBtn) {
         backBtn->offAll();
-        backBtn->removeFromParent();
+        if (PlayShell* shell = PlayShell::running()) shell->dropBackButton(*backBtn);
+        else backBtn->removeFromParent();
     }
-    if (Main::backBtn == backBtn) Main::backBtn.reset();
     backBtn.reset();
 }
 
@@ -139,11 +133,9 @@ void Room::showMe() {
 }
 
 void Room::roomReady(bool leaveCloseup) {
-    Main& m = *Main::_instance;
-    if (Game::_instance && Game::_instance->intro) Game::_instance->intro->hide();
-    for (eng::Node* s : std::initializer_list<eng::Node*>{m.menu.get(), m.options.get(), m.howToPlay.get(),
-                                                          m.walktrough.get(), m.more.get()})
-        if (s) s->hide();
+    PlayShell& shell = playShell();
+    if (Game::_instance && Game::_instance->intro) Game::_instance->intro->view().hide();
+    shell.hideMenus();
     if (backBtn && leaveCloseup) {
         goBack();
         // A chapter's back step may close only a nested view; the button must not outlive the
@@ -158,7 +150,7 @@ void Room::roomReady(bool leaveCloseup) {
     transitionPicture = picture;
     roomState = "over";
     sound("Success");
-    if (roomId == m.record("curChapter") + 1 && ChapterMenu::_instance) ChapterMenu::_instance->chapterComplete();
+    if (roomId == shell.progress() + 1) shell.chapterComplete();
     zoom = 0;
     eng::Timeline::current().tween(*this, 0, 1, kZoom, eng::Ease::QuadIn,
                                    [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone(); });

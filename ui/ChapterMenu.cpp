@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "engine/Library.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -21,21 +20,20 @@ constexpr int kLastCard = ChapterMenu::kChapters - 1;
 // Card states and the lock picture of `back`.
 constexpr int kOpen = 1, kLocked = 2, kLockPicture = 1;
 
-int savedProgress() { return Main::_instance ? Main::_instance->record("curChapter") : 0; }
+int savedProgress() { return MenuShell::running() ? MenuShell::running()->record("curChapter") : 0; }
 
 }  // namespace
 
 ChapterMenu::ChapterMenu() : Screen("ChapterMenu") {
     _instance = this;
     onTap("backBtn", [this] {
-        Main& m = *Main::_instance;
-        hide();
-        m.menu->show();
-        if (m.game) m.game->menuClosed();
+        dismiss();
+        showScreen(ScreenId::Menu);
+        if (Game* game = shell().currentGame()) game->menuClosed();
         sound("Click");
     });
     onTap("moreBtn", [] {
-        Main::_instance->more->bringToFront();
+        bringToFront(ScreenId::More);
         sound("Click");
     });
     onTap("next", [this] { next(); });
@@ -103,13 +101,13 @@ void ChapterMenu::resetChapters() {
         card.setScale(i == focus ? kFocusScale : kRestScale);
     }
     onChapterUpdate();
-    if (Main::_instance && Main::_instance->walktrough) Main::_instance->walktrough->resetChapters();
+    if (WalktroughScreen::_instance) WalktroughScreen::_instance->resetChapters();
 }
 
 void ChapterMenu::chapterComplete() {
-    Main& m = *Main::_instance;
-    m.gameInfo["curChapter"] = m.record("curChapter") + 1;
-    m.saveData();
+    MenuShell& s = shell();
+    s.setRecord("curChapter", s.record("curChapter") + 1);
+    s.saveData();
     resetChapters();
 }
 
@@ -165,10 +163,10 @@ void ChapterMenu::tapCard(eng::Node& card) {
         eng::log("Chapter card without a chapter number: '" + card.child("num").text() + "'");
         return;
     }
-    Main& m = *Main::_instance;
-    m.gotoGame();
-    m.game->gotoRoom(n);
-    hide();
+    MenuShell& s = shell();
+    s.gotoGame();
+    s.currentGame()->gotoRoom(n);
+    dismiss();
     sound("Click");
 }
 

@@ -6,21 +6,12 @@
 #include "play/Inventory.h"
 #include "play/Room.h"
 #include "play/RoomTable.h"
-#include "ui/IntroScreen.h"
 
 namespace travelume {
 namespace {
 
 constexpr eng::Point kItemFlight{320, 260};
 constexpr eng::Duration kTutorialDelay = 600ms;
-
-// Advances the tutorial when it waits at `stage` for this action.
-void tutorialStep(float stage) {
-    IntroScreen& t = PlayView::intro();
-    if (t.tutorialStage != stage) return;
-    t.actionsDone += 1;
-    t.onClick2();
-}
 
 }  // namespace
 
@@ -41,7 +32,7 @@ public:
         setAlpha(0);
         after(kTutorialDelay, [] {
             Game& g = *Game::_instance;
-            g.addChild(g.intro);
+            g.addChild(g.intro->view().self());
             g.intro->startTutorial();
         });
         showMe();
@@ -49,7 +40,7 @@ public:
 
     void goBack(eng::Event* e = nullptr) override {
         sound("Click");
-        tutorialStep(3);
+        intro().sceneAction("back");
         Closeup& door = closeup(4);
         if (door.shown("keyhole_closeup")) {
             door.hide({"keyhole_closeup", "key_closeup", "btn_key_hole"});
@@ -60,21 +51,12 @@ public:
 
 protected:
     void pressed(const std::string& name) override {
-        IntroScreen& t = intro();
         if (name == "door_open") {
             roomReady();
         } else if (name == "closeup_btn_1") {
-            if (t.actionsDone == 0) {
-                t.actionsDone = 1;
-                t.onClick2();
-                if (backBtn) backBtn->setTouchEnabled(false);
-            }
+            if (intro().sceneAction(name) && backBtn) backBtn->setTouchEnabled(false);
         } else if (name == "closeup_btn_3") {
-            if (t.actionsDone == 3) {
-                t.actionsDone = 4;
-                t.onClick2();
-                t.showTutorial();
-            }
+            intro().sceneAction(name);
         }
     }
 };
@@ -83,10 +65,7 @@ protected:
 class CloseupRoom1_1 : public Closeup {
 public:
     CloseupRoom1_1() : Closeup("CloseupRoom1_1") {
-        pickUp("hammer", "ItemHammerRoom1", kItemFlight, [] {
-            Room1::_instance->hide("hammer");
-            tutorialStep(2);
-        });
+        pickUp("hammer", "ItemHammerRoom1", kItemFlight, [] { Room1::_instance->hide("hammer"); });
     }
 };
 
@@ -94,10 +73,7 @@ public:
 class CloseupRoom1_2 : public Closeup {
 public:
     CloseupRoom1_2() : Closeup("CloseupRoom1_2") {
-        pickUp("key_segment_1", "ItemKeySegment1", kItemFlight, [] {
-            Room1::_instance->hide("key_segment_1");
-            tutorialStep(8);
-        });
+        pickUp("key_segment_1", "ItemKeySegment1", kItemFlight, [] { Room1::_instance->hide("key_segment_1"); });
     }
 };
 
@@ -120,7 +96,6 @@ private:
         scene.hide("brick_whole");
         use("ItemHammerRoom1");
         sound("MetalBreak");
-        tutorialStep(6);
     }
 
     void takeSegment() {
@@ -128,15 +103,6 @@ private:
         hide("key_segment_2");
         Room1::_instance->hide("key_segment_2");
         stopTaps("btn");
-        IntroScreen& t = intro();
-        if (t.tutorialStage != 7) return;
-        if (holding("ItemKeySegment1")) {
-            t.actionsDone = 8;
-            t.tutorialStage = 8;
-        } else {
-            t.actionsDone += 1;
-        }
-        t.onClick2();
     }
 };
 
@@ -152,7 +118,6 @@ public:
         });
         onTap("btn_key_hole", [this] {
             if (shown("key") || selected() != "ItemKeyRoom1") return;
-            tutorialStep(11);
             show("key_closeup");
             Room1& scene = *Room1::_instance;
             scene.show({"key_inserted", "door_open"});

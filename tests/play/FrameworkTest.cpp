@@ -24,7 +24,7 @@ protected:
         main->game->gotoRoom(n);
         h->frames(1);
     }
-    IntroScreen& narrator() { return *Game::_instance->intro; }
+    IntroScreen& narrator() { return dynamic_cast<IntroScreen&>(*Game::_instance->intro); }
     // Runs chapter 1's walkthrough up to (not including) the first line holding `marker`.
     void playChapter1Until(const std::string& marker) { play(walkthroughUntil(marker), "chapter1"); }
     void fillInventory(const std::string& with = "ItemKeyRoom1") {
