@@ -33,7 +33,7 @@ Room* Game::currentScene() const {
 
 void Game::release(const std::shared_ptr<Room>& scene) {
     if (!scene) return;
-    try { scene->removeBackButton(); } catch (...) {}
+    try { scene->leave(); } catch (...) {}
     try { scene->zoomDone2(); } catch (...) {}
     try { scene->removeFromParent(); } catch (...) {}
 }

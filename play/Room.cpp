@@ -15,6 +15,11 @@ namespace travelume {
 Room::Room(int chapter, int closeupCount, std::vector<std::string> clickableNames, std::string entry)
     : PlayView(entry.empty() ? "Room" + std::to_string(chapter) : entry), roomId(chapter), numCloseups(closeupCount),
       clickableNames_(std::move(clickableNames)) {
+    for (int i = 1; i <= closeupCount; ++i) {
+        std::string opener = "closeup_btn_" + std::to_string(i);
+        if (findChild(opener) && std::find(clickableNames_.begin(), clickableNames_.end(), opener) == clickableNames_.end())
+            clickableNames_.push_back(opener);
+    }
     for (auto& n : clickableNames_) clickables.push_back(&child(n));
 }
 
@@ -33,11 +38,11 @@ void Room::init() {
     for (int i = 1; i <= numCloseups; ++i) {
         std::string cls = "CloseupRoom" + std::to_string(roomId) + "_" + std::to_string(i);
         eng::log(cls);
-        closeups.push_back(RoomTable::createCloseup(cls));
+        closeups.push_back(RoomTable::createCloseup(cls, *this));
     }
     for (eng::Node* c : clickables) c->on(eng::EventType::Press, [this](eng::Event& e) { itemClicked(e); });
     show();
-    if (roomId > 1) after(1s, [this] { showText(); }, "showText");
+    if (roomId > 1) after(kStartTextDelay, [this] { showText(); }, "showText");
 }
 
 void Room::showText() {
@@ -61,10 +66,27 @@ void Room::openCloseup(int index) {
         eng::log("Room" + std::to_string(roomId) + ": no close-up " + std::to_string(index + 1));
         return;
     }
-    addChild(closeups[static_cast<size_t>(index)]);
+    attach(*closeups[static_cast<size_t>(index)]);
     currentCloseup = index;
     addBackButton();
     sound("Click");
+}
+
+void Room::attach(Closeup& c) {
+    bool wasOpen = c.parent() == this;
+    addChild(c.self());
+    openOrder_.erase(std::remove(openOrder_.begin(), openOrder_.end(), &c), openOrder_.end());
+    openOrder_.push_back(&c);
+    if (!wasOpen) c.opened();
+}
+
+void Room::detach(Closeup& c) {
+    openOrder_.erase(std::remove(openOrder_.begin(), openOrder_.end(), &c), openOrder_.end());
+    if (c.parent() != this) return;
+    removeChild(c);
+    // What the close-up still had waiting was meant for a view the player has now left.
+    c.cancelAll();
+    c.closed();
 }
 
 void Room::switchToCloseup(int index, bool back) {
@@ -94,21 +116,31 @@ void Room::removeBackButton() {
     backBtn.reset();
 }
 
-void Room::goBack(eng::Event*) {
+void Room::closeAll() {
     removeCloseups();
     removeBackButton();
 }
 
 void Room::backStep() {
     sound("Click");
-    for (auto it = closeups.rbegin(); it != closeups.rend(); ++it)
-        if ((*it)->parent() == this && (*it)->closeNested()) return;
-    Room::goBack();
+    closeTopView();
+}
+
+void Room::closeTopView() {
+    if (!openOrder_.empty() && openOrder_.back()->closeNested()) return;
+    closeAll();
 }
 
 void Room::removeCloseups() {
+    // Top first, so each close-up hears `closed` in the reverse of the order it opened.
+    while (!openOrder_.empty()) detach(*openOrder_.back());
     for (auto& c : closeups)
-        if (c->parent() == this) removeChild(*c);
+        if (c->parent() == this) detach(*c);
+}
+
+void Room::leave() {
+    removeCloseups();
+    removeBackButton();
 }
 
 void Room::doZoom() {
@@ -126,7 +158,7 @@ std::shared_ptr<eng::Node> Room::snapshot() {
 void Room::showMe() {
     zoom = 1;
     doZoom();
-    eng::Timeline::current().tween(*this, 1, 0, kZoom, eng::Ease::QuadOut,
+    eng::Timeline::current().tween(*this, 1, 0, kZoomTime, eng::Ease::QuadOut,
                                    [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone2(); });
     transitionPicture = snapshot();
     addChild(transitionPicture);
@@ -152,7 +184,7 @@ void Room::roomReady(bool leaveCloseup) {
     sound("Success");
     if (roomId == shell.progress() + 1) shell.chapterComplete();
     zoom = 0;
-    eng::Timeline::current().tween(*this, 0, 1, kZoom, eng::Ease::QuadIn,
+    eng::Timeline::current().tween(*this, 0, 1, kZoomTime, eng::Ease::QuadIn,
                                    [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone(); });
     for (eng::Node* c : clickables) c->offAll(eng::EventType::Press);
 }

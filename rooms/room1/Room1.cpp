@@ -10,8 +10,15 @@
 namespace travelume {
 namespace {
 
+// Every item of the chapter flies from the same point: the middle of its close-up.
 constexpr eng::Point kItemFlight{320, 260};
+constexpr Item kHammer{"ItemHammerRoom1", kItemFlight};
+constexpr Item kSegment1{"ItemKeySegment1", kItemFlight};
+constexpr Item kSegment2{"ItemKeySegment2", kItemFlight};
+// The two segments joined in the bar.
+constexpr Item kKey{"ItemKeyRoom1", kItemFlight};
 constexpr eng::Duration kTutorialDelay = 600ms;
+constexpr eng::Duration kGlassAfterUnlock = 1s;
 
 }  // namespace
 
@@ -20,8 +27,9 @@ public:
     static inline Room1* _instance = nullptr;
     static inline bool& disableHelp = chapterOneHelpDisabled();
 
-    Room1() : Room(1, 4, {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4", "door_open"}) {
-        _instance = this;
+    Room1() : Room(1, 4, {"door_open"}) { _instance = this; }
+    ~Room1() override {
+        if (_instance == this) _instance = nullptr;
     }
 
     void init() override {
@@ -38,15 +46,11 @@ public:
         showMe();
     }
 
+    // The usual back step (the keyhole view first), and a step of the tutorial.
     void goBack(eng::Event* e = nullptr) override {
         sound("Click");
         intro().sceneAction("back");
-        Closeup& door = closeup(4);
-        if (door.shown("keyhole_closeup")) {
-            door.hide({"keyhole_closeup", "key_closeup", "btn_key_hole"});
-            return;
-        }
-        Room::goBack(e);
+        closeTopView();
     }
 
 protected:
@@ -62,25 +66,25 @@ protected:
 };
 
 // The hammer.
-class CloseupRoom1_1 : public Closeup {
+class CloseupRoom1_1 : public CloseupOf<Room1> {
 public:
-    CloseupRoom1_1() : Closeup("CloseupRoom1_1") {
-        pickUp("hammer", "ItemHammerRoom1", kItemFlight, [] { Room1::_instance->hide("hammer"); });
+    CloseupRoom1_1() : CloseupOf("CloseupRoom1_1") {
+        pickUp("hammer", kHammer, [this] { scene().hide("hammer"); });
     }
 };
 
 // The first key segment.
-class CloseupRoom1_2 : public Closeup {
+class CloseupRoom1_2 : public CloseupOf<Room1> {
 public:
-    CloseupRoom1_2() : Closeup("CloseupRoom1_2") {
-        pickUp("key_segment_1", "ItemKeySegment1", kItemFlight, [] { Room1::_instance->hide("key_segment_1"); });
+    CloseupRoom1_2() : CloseupOf("CloseupRoom1_2") {
+        pickUp("key_segment_1", kSegment1, [this] { scene().hide("key_segment_1"); });
     }
 };
 
 // The loose brick hiding the second key segment.
-class CloseupRoom1_3 : public Closeup {
+class CloseupRoom1_3 : public CloseupOf<Room1> {
 public:
-    CloseupRoom1_3() : Closeup("CloseupRoom1_3") {
+    CloseupRoom1_3() : CloseupOf("CloseupRoom1_3") {
         onTap("btn", [this] {
             if (!shown("brick_broken")) breakBrick();
             else takeSegment();
@@ -89,46 +93,42 @@ public:
 
 private:
     void breakBrick() {
-        if (selected() != "ItemHammerRoom1") return;
-        show({"brick_broken", "key_segment_2"});
-        Room1& scene = *Room1::_instance;
-        scene.show({"key_segment_2", "brick_broken"});
-        scene.hide("brick_whole");
-        use("ItemHammerRoom1");
+        if (!selected(kHammer)) return;
+        show({"brick_broken", "key_segment_2"}, mirrored);
+        scene().hide("brick_whole");
+        use(kHammer);
         sound("MetalBreak");
     }
 
     void takeSegment() {
-        if (!take("ItemKeySegment2", kItemFlight)) return;
-        hide("key_segment_2");
-        Room1::_instance->hide("key_segment_2");
+        if (!take(kSegment2)) return;
+        hide("key_segment_2", mirrored);
         stopTaps("btn");
     }
 };
 
 // The door, its lock and the keyhole view.
-class CloseupRoom1_4 : public Closeup {
+class CloseupRoom1_4 : public CloseupOf<Room1> {
 public:
-    CloseupRoom1_4() : Closeup("CloseupRoom1_4") {
+    CloseupRoom1_4() : CloseupOf("CloseupRoom1_4") {
         nested("keyhole_closeup", {"key_closeup", "btn_key_hole"});
         onTap("closeup_btn_2", [this] {
-            sound("Click");
-            show({"keyhole_closeup", "btn_key_hole"});
-            node("key_closeup").setVisible(shown("key"));
+            open("keyhole_closeup");
+            show("btn_key_hole");
+            setShown("key_closeup", shown("key"));
         });
         onTap("btn_key_hole", [this] {
-            if (shown("key") || selected() != "ItemKeyRoom1") return;
+            if (shown("key") || !selected(kKey)) return;
             show("key_closeup");
-            Room1& scene = *Room1::_instance;
-            scene.show({"key_inserted", "door_open"});
-            scene.hide("closeup_btn_4");
+            scene().show({"key_inserted", "door_open"});
+            scene().hide("closeup_btn_4");
             show({"key", "door_opened"});
             hide("door_closed");
-            use("ItemKeyRoom1");
+            use(kKey);
             sound("Unlock");
-            FXSounds::delayedPlay(1s, "CuttingGlass");
+            FXSounds::delayedPlay(kGlassAfterUnlock, "CuttingGlass");
         });
-        onTapOnce("door_opened", [] { Room1::_instance->roomReady(false); });
+        onTapOnce("door_opened", [this] { scene().roomReady(false); });
     }
 };
 

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "engine/Timeline.h"
-#include "engine/Timeline.h"
+#include "play/PlayView.h"
 
 namespace travelume {
 
@@ -83,11 +82,6 @@ public:
 };
 
 class UnblockGame : public eng::Node {
-    // Only `create` makes a game: it must be owned before it can listen on the stage.
-    struct Made {
-        explicit Made() = default;
-    };
-
 public:
     struct Grid {
         int size = 7;
@@ -101,11 +95,8 @@ public:
     // The probe line runs this far inside the block, across its direction of travel.
     static constexpr float kProbeInset = 30;
     static constexpr int kProbeSteps = 1000;
-    static constexpr eng::Duration kExitSlide = std::chrono::seconds(1);
-    static constexpr eng::Duration kReportDelay = std::chrono::seconds(1);
-
-    // Made with its host; it listens on the stage from the start, so it must be owned first.
-    static std::shared_ptr<UnblockGame> create(UnblockHost& host, const UnblockLevel& level = chestLevel());
+    static constexpr eng::Duration kExitSlide = 1s;
+    static constexpr eng::Duration kReportDelay = 1s;
 
     UnblockHost& main;
     std::vector<std::shared_ptr<Block>> blocks;
@@ -118,7 +109,12 @@ public:
     std::string gameState = "init";
     std::vector<eng::NodePtr> dots;
 
-    UnblockGame(Made, UnblockHost& host, const UnblockLevel& level);
+    // Made with `eng::make<UnblockGame>(host, level)`: it listens on the stage once owned.
+    UnblockGame(UnblockHost& host, const UnblockLevel& level = chestLevel());
+    void setup() override {
+        listen();
+        gameState = "play";
+    }
 
     // The farthest the leading edge of a block may go from probe point `p0` in direction
     // (dx, dy): flush with the next block, or the grid's edge. `moving` is left out.

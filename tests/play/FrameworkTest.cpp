@@ -238,11 +238,7 @@ public:
 }  // namespace
 
 TEST_F(Framework, TheRatePromptFollowsChapterFivesStartTextOncePerEntry) {
-    auto previous = RoomTable::replaceRoom(5, [] {
-        auto r = std::make_shared<StubRoom5>();
-        r->init();
-        return std::shared_ptr<Room>(r);
-    });
+    auto previous = RoomTable::replaceRoom(5, [] { return std::shared_ptr<Room>(eng::make<StubRoom5>()); });
     storeRecord({{"curChapter", 4}});
     for (int entry = 0; entry < 2; ++entry) {
         if (entry == 0) startGame();
