@@ -42,7 +42,6 @@ class Toolkit : public testing_support::ChapterFixture<1> {
 protected:
     void SetUp() override {
         ChapterFixture::SetUp();
-        events.clear();
         previousRoom_ = RoomTable::replaceRoom(kProbeChapter, [] { return std::shared_ptr<Room>(eng::make<ProbeRoom>()); });
         swap(1, &RoomTable::make<ProbeCloseup<1>>);
         swap(2, &RoomTable::make<ProbeCloseup<2>>);
@@ -55,6 +54,7 @@ protected:
         h->wait(1.2);
         Game::_instance->intro->view().hide();
         scene().interactionAvailable = true;
+        events.clear();  // the scene an earlier test left behind may just have been closed
     }
     void TearDown() override {
         RoomTable::replaceRoom(kProbeChapter, previousRoom_);
