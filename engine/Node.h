@@ -199,8 +199,13 @@ public:
     const std::string& text() const { return text_; }
     // Sets the text; "<b>…</b>" marks bold and "\n" breaks lines.
     void setText(std::string t);
+    // Recolours the field, text unchanged. The style may be shared, so the field gets its own.
+    void setTextColor(Color c);
+    // The field's text colour (black without a style).
+    Color textColor() const;
     std::shared_ptr<TextStyle> textStyle;
-    // Filled by the renderer: the laid-out text's picture and size, invalidated by setText.
+    // Filled by the renderer: the laid-out text's picture and size, invalidated by setText and
+    // setTextColor.
     std::shared_ptr<void> textCache;
 
     // --- pictures ---------------------------------------------------------------------------
