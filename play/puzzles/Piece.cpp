@@ -1,0 +1,53 @@
+#include "play/puzzles/Piece.h"
+
+#include <cmath>
+
+namespace travelume {
+
+bool Angles::same(float a, float b) {
+    float d = std::fabs(eng::normaliseDegrees(a - b));
+    return d <= kTolerance;
+}
+
+bool Angles::operator()(float deg) const {
+    if (count_ < 0) return true;
+    for (int i = 0; i < count_; ++i)
+        if (same(deg, angles_[static_cast<size_t>(i)])) return true;
+    return false;
+}
+
+PieceLife::PieceLife() : life_(eng::makeNode("piece")) {}
+
+PieceLife::~PieceLife() { stop(); }
+
+void PieceLife::on(eng::Node& node, Trigger t, std::function<void()> fn) {
+    auto type = t == Trigger::Tap ? eng::EventType::Tap : eng::EventType::Press;
+    int id = node.on(type, [fn = std::move(fn)](eng::Event&) { fn(); });
+    handlers_.emplace_back(node.weak_from_this(), id);
+}
+
+void PieceLife::stop() {
+    for (auto& [node, id] : handlers_)
+        if (auto n = node.lock()) n->off(id);
+    handlers_.clear();
+}
+
+void PieceLife::after(Duration d, std::function<void()> fn) {
+    eng::Timeline::current().after(*life_, d.count() / 1000.0, std::move(fn));
+}
+
+int PieceLife::tween(eng::Node& node, eng::Prop p, float to, Duration d, eng::Ease e, std::function<void()> end) {
+    std::weak_ptr<eng::Node> target = node.weak_from_this();
+    return eng::Timeline::current().tween(
+        *life_, eng::getProp(node, p), to, d.count(), e,
+        [target, p](float v) {
+            if (auto n = target.lock()) eng::setProp(*n, p, v);
+        },
+        [target, end = std::move(end)] {
+            if (end && !target.expired()) end();
+        });
+}
+
+std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n); }
+
+}  // namespace travelume
