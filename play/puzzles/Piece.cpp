@@ -26,6 +26,10 @@ void PieceLife::on(eng::Node& node, Trigger t, std::function<void()> fn) {
     handlers_.emplace_back(node.weak_from_this(), id);
 }
 
+void PieceLife::on(eng::Node& node, eng::EventType type, eng::Node::Handler fn) {
+    handlers_.emplace_back(node.weak_from_this(), node.on(type, std::move(fn)));
+}
+
 void PieceLife::stop() {
     for (auto& [node, id] : handlers_)
         if (auto n = node.lock()) n->off(id);
@@ -42,6 +46,19 @@ int PieceLife::tween(eng::Node& node, eng::Prop p, float to, Duration d, eng::Ea
         *life_, eng::getProp(node, p), to, d.count(), e,
         [target, p](float v) {
             if (auto n = target.lock()) eng::setProp(*n, p, v);
+        },
+        [target, end = std::move(end)] {
+            if (end && !target.expired()) end();
+        });
+}
+
+int PieceLife::glide(eng::Node& node, eng::Point to, Duration d, eng::Ease e, std::function<void()> end) {
+    std::weak_ptr<eng::Node> target = node.weak_from_this();
+    eng::Point from = node.position();
+    return eng::Timeline::current().tween(
+        *life_, 0, 1, d.count(), e,
+        [target, from, to](float t) {
+            if (auto n = target.lock()) n->setPosition(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
         },
         [target, end = std::move(end)] {
             if (end && !target.expired()) end();

@@ -84,6 +84,8 @@ public:
 
     // Runs `fn` on each press or tap of `node` (a child of the view) until `stop`.
     void on(eng::Node& node, Trigger t, std::function<void()> fn);
+    // Runs `fn` with the event on each event of `type` on `node`, until `stop`.
+    void on(eng::Node& node, eng::EventType type, eng::Node::Handler fn);
     // Ends every handler added with `on`.
     void stop();
     // The node that owns the piece's stage listeners and timeline work.
@@ -93,6 +95,8 @@ public:
     // Tweens a property of `node` over `d`; the tween ends with the piece or the node, whichever
     // goes first, and `end` runs only if both still live. Returns the tween's id.
     int tween(eng::Node& node, eng::Prop p, float to, Duration d, eng::Ease e, std::function<void()> end = {});
+    // Moves `node` to `to` (in its parent's coordinates) over `d`, on the same terms.
+    int glide(eng::Node& node, eng::Point to, Duration d, eng::Ease e, std::function<void()> end = {});
 
 private:
     eng::NodePtr life_;
