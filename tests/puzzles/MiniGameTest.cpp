@@ -131,7 +131,8 @@ TEST_F(MiniGameTest, EachGameTellsItsOwnOperationAndAGoneOwnerHearsNothing) {
     tapIn(*game, "num1");
     tapIn(*game, "num2", 2);
     auto reports = owner->reports;
-    owner.reset();  // the chapter ends during the delay: the owner and its games go
+    owner->removeFromParent();  // the chapter ends during the delay: the owner and its games go
+    owner.reset();
     EXPECT_TRUE(alive.expired());
     h->wait(1);
     EXPECT_EQ(*reports, 0) << "the pending report died with its game";
