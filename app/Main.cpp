@@ -24,7 +24,7 @@ namespace {
 constexpr eng::Point kBackgroundAt{-480, 0};
 constexpr eng::Point kCloseVideoAt{850, 540};
 constexpr eng::Rect kVideoRect{0, 0, 850, 540};
-constexpr double kWarmDelay = 0.3;
+constexpr eng::Duration kWarmDelay = 300ms;
 
 // "IPH" for iOS whatever the device calls itself; otherwise the first three letters.
 std::string platformCode(const std::string& osName) {

@@ -104,17 +104,17 @@ Timeline& Timeline::current() {
     return currentTimeline ? *currentTimeline : fallback;
 }
 
-int Timeline::tween(Node& owner, float from, float to, double ms, Ease e, std::function<void(float)> step,
+int Timeline::tween(Node& owner, float from, float to, Duration length, Ease e, std::function<void(float)> step,
                     std::function<void()> end) {
     int id = nextId_++;
     tweens_.push_back(std::make_unique<TweenEntry>(
-        TweenEntry{id, ownerOf(owner), from, to, now_, std::max(ms, 0.0), e, std::move(step), std::move(end)}));
+        TweenEntry{id, ownerOf(owner), from, to, now_, std::max(length.count(), 0.0), e, std::move(step), std::move(end)}));
     return id;
 }
 
-int Timeline::tweenTo(Node& node, Prop p, float to, double ms, Ease e, std::function<void()> end) {
+int Timeline::tweenTo(Node& node, Prop p, float to, Duration length, Ease e, std::function<void()> end) {
     Node* n = &node;  // the tween dies with the node, so the raw pointer never dangles
-    return tween(node, getProp(node, p), to, ms, e, [n, p](float v) { setProp(*n, p, v); }, std::move(end));
+    return tween(node, getProp(node, p), to, length, e, [n, p](float v) { setProp(*n, p, v); }, std::move(end));
 }
 
 void Timeline::stopTweens(const Node& node) {
@@ -144,12 +144,12 @@ void Timeline::stopTween(int id) {
         if (t->id == id) t->done = true;
 }
 
-void Timeline::after(Node& owner, double seconds, std::function<void()> fn, std::string key) {
+void Timeline::after(Node& owner, Duration delay, std::function<void()> fn, std::string key) {
     auto p = std::make_unique<Pending>();
     p->id = nextId_++;
     p->seq = seq_++;
     p->owner = ownerOf(owner);
-    p->due = now_ + seconds * 1000.0;
+    p->due = now_ + delay.count();
     p->period = 0;
     p->repeat = 1;
     p->key = std::move(key);
@@ -167,13 +167,13 @@ bool Timeline::pending(const std::string& key) const {
                        [&](auto& p) { return p->call && !p->cancelled && p->key == key && !p->owner.expired(); });
 }
 
-int Timeline::every(Node& owner, double periodMs, int repeat, std::function<void(int)> tick,
+int Timeline::every(Node& owner, Duration period, int repeat, std::function<void(int)> tick,
                     std::function<void()> complete) {
     auto p = std::make_unique<Pending>();
     int id = p->id = nextId_++;
     p->seq = seq_++;
     p->owner = ownerOf(owner);
-    p->period = std::max(periodMs, 1.0);
+    p->period = std::max(period.count(), 1.0);
     p->due = now_ + p->period;
     p->repeat = repeat;
     p->tick = std::move(tick);

@@ -1,6 +1,7 @@
 #pragma once
 // Time-driven work, all on the UI thread: tweens, delayed calls, repeating timers, visual-state
 // playback and per-frame hooks. Every entry belongs to a node and silently dies with it.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,10 @@
 #include "engine/Node.h"
 
 namespace eng {
+
+// The one unit of every time the timeline takes: 1s, 800ms and 0.8s all say what they mean, and a
+// bare number, whose unit a reader would have to guess, does not compile.
+using Duration = std::chrono::duration<double, std::milli>;
 
 enum class Ease { Linear, QuadIn, QuadOut };
 // Eased progress for t in 0..1.
@@ -56,11 +61,11 @@ public:
     void frame(double ms);
 
     // --- tweens ---
-    // Animates a value from → to over `ms`; `step` gets each value, `end` runs once at the end.
-    int tween(Node& owner, float from, float to, double ms, Ease e, std::function<void(float)> step,
+    // Animates a value from → to over `length`; `step` gets each value, `end` runs once at the end.
+    int tween(Node& owner, float from, float to, Duration length, Ease e, std::function<void(float)> step,
               std::function<void()> end = {});
     // Animates a property of `node` from its current value.
-    int tweenTo(Node& node, Prop p, float to, double ms, Ease e = Ease::Linear, std::function<void()> end = {});
+    int tweenTo(Node& node, Prop p, float to, Duration length, Ease e = Ease::Linear, std::function<void()> end = {});
     // Stops the node's tweens where they are; no end callbacks.
     void stopTweens(const Node& node);
     // Jumps the node's tweens to their end and runs their end callbacks.
@@ -69,15 +74,15 @@ public:
     void stopTween(int id);
 
     // --- delayed calls ---
-    // Calls `fn` after `seconds`. A non-empty key lets `cancel` find it again.
-    void after(Node& owner, double seconds, std::function<void()> fn, std::string key = {});
+    // Calls `fn` after `delay`. A non-empty key lets `cancel` find it again.
+    void after(Node& owner, Duration delay, std::function<void()> fn, std::string key = {});
     // Cancels every pending delayed call with this key.
     void cancel(const std::string& key);
     bool pending(const std::string& key) const;
 
     // --- repeating timers ---
-    // Calls `tick(count)` every `periodMs`, `repeat` times (0: until stopped), then `complete`.
-    int every(Node& owner, double periodMs, int repeat, std::function<void(int)> tick,
+    // Calls `tick(count)` every `period`, `repeat` times (0: until stopped), then `complete`.
+    int every(Node& owner, Duration period, int repeat, std::function<void(int)> tick,
               std::function<void()> complete = {});
     void stopTimer(int id);
     bool timerRunning(int id) const;

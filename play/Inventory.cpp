@@ -112,8 +112,8 @@ void Inventory::addItem(const std::string& type, float x, float y) {
     _instance->addChild(item);
     InventoryItem* raw = item.get();
     auto& tl = eng::Timeline::current();
-    tl.tweenTo(*item, eng::Prop::X, slotStartX, kFlightMs);
-    tl.tweenTo(*item, eng::Prop::Y, slotStartY + slotHeight * static_cast<float>(slot), kFlightMs, eng::Ease::Linear,
+    tl.tweenTo(*item, eng::Prop::X, slotStartX, kFlight);
+    tl.tweenTo(*item, eng::Prop::Y, slotStartY + slotHeight * static_cast<float>(slot), kFlight, eng::Ease::Linear,
                [raw] { raw->on(eng::EventType::Press, [raw](eng::Event&) { itemSelected(*raw); }); });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Timeline.h"
 
 namespace travelume {
 
@@ -35,7 +36,7 @@ public:
     static constexpr int kSlots = 6;
     static constexpr float slotStartX = 158, slotStartY = 44, slotHeight = 90;
     static constexpr eng::Point kBarAt{746, 0};
-    static constexpr double kFlightMs = 600;
+    static constexpr eng::Duration kFlight = std::chrono::milliseconds(600);
 
     static inline std::array<std::shared_ptr<InventoryItem>, kSlots> items{};
     static inline InventoryItem* currentItem = nullptr;

@@ -27,12 +27,12 @@ void PlayView::use(const std::string& item) {
 bool PlayView::take(const std::string& item, eng::Point from) { return Inventory::takeItem(item, from.x, from.y); }
 void PlayView::sound(const std::string& name, float level) { FXSounds::doPlay(name, 0, 0, level); }
 
-void PlayView::after(double seconds, std::function<void()> fn, std::string key) {
-    eng::Timeline::current().after(*this, seconds, std::move(fn), std::move(key));
+void PlayView::after(eng::Duration delay, std::function<void()> fn, std::string key) {
+    eng::Timeline::current().after(*this, delay, std::move(fn), std::move(key));
 }
 
-int PlayView::every(double periodMs, int repeat, std::function<void(int)> tick, std::function<void()> done) {
-    return eng::Timeline::current().every(*this, periodMs, repeat, std::move(tick), std::move(done));
+int PlayView::every(eng::Duration period, int repeat, std::function<void(int)> tick, std::function<void()> done) {
+    return eng::Timeline::current().every(*this, period, repeat, std::move(tick), std::move(done));
 }
 
 void PlayView::onTap(const std::string& path, std::function<void()> fn) {

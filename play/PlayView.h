@@ -6,8 +6,12 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/Timeline.h"
 
 namespace travelume {
+
+// Chapters say their times in units: after(800ms, …), tweenTo(…, 0.5s, …).
+using namespace std::chrono_literals;
 
 class IntroScreen;
 
@@ -38,8 +42,8 @@ public:
     static void sound(const std::string& name, float level = 1);
 
     // A delayed call and a repeating timer that die with this view.
-    void after(double seconds, std::function<void()> fn, std::string key = {});
-    int every(double periodMs, int repeat, std::function<void(int)> tick, std::function<void()> done = {});
+    void after(eng::Duration delay, std::function<void()> fn, std::string key = {});
+    int every(eng::Duration period, int repeat, std::function<void(int)> tick, std::function<void()> done = {});
 
     // Runs `fn` on each tap of the named child.
     void onTap(const std::string& path, std::function<void()> fn);

@@ -42,7 +42,7 @@ void Room::init() {
     }
     for (eng::Node* c : clickables) c->on(eng::EventType::Press, [this](eng::Event& e) { itemClicked(e); });
     show();
-    if (roomId > 1) after(1.0, [this] { showText(); }, "showText");
+    if (roomId > 1) after(1s, [this] { showText(); }, "showText");
 }
 
 void Room::showText() {
@@ -132,7 +132,7 @@ std::shared_ptr<eng::Node> Room::snapshot() {
 void Room::showMe() {
     zoom = 1;
     doZoom();
-    eng::Timeline::current().tween(*this, 1, 0, kZoomSeconds * 1000, eng::Ease::QuadOut,
+    eng::Timeline::current().tween(*this, 1, 0, kZoom, eng::Ease::QuadOut,
                                    [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone2(); });
     transitionPicture = snapshot();
     addChild(transitionPicture);
@@ -160,7 +160,7 @@ void Room::roomReady(bool leaveCloseup) {
     sound("Success");
     if (roomId == m.record("curChapter") + 1 && ChapterMenu::_instance) ChapterMenu::_instance->chapterComplete();
     zoom = 0;
-    eng::Timeline::current().tween(*this, 0, 1, kZoomSeconds * 1000, eng::Ease::QuadIn,
+    eng::Timeline::current().tween(*this, 0, 1, kZoom, eng::Ease::QuadIn,
                                    [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone(); });
     for (eng::Node* c : clickables) c->offAll(eng::EventType::Press);
 }

@@ -23,7 +23,7 @@ class Room : public PlayView {
 public:
     static constexpr eng::Point kBackButtonAt{48, 507};
     static constexpr float kSceneWidth = 850, kSceneHeight = 540;
-    static constexpr double kZoomSeconds = 0.8;
+    static constexpr eng::Duration kZoom = 800ms;
 
     int roomId = 0;
     int numCloseups = 0;

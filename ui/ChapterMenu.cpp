@@ -134,15 +134,15 @@ void ChapterMenu::slide(int direction) {
     timeline.finishTweens(*strip);
     int target = focus + direction;
     if (target >= 0 && target <= kLastCard) {
-        timeline.tweenTo(*strip, eng::Prop::X, strip->x() - static_cast<float>(direction) * pitch(), kSlideMs,
+        timeline.tweenTo(*strip, eng::Prop::X, strip->x() - static_cast<float>(direction) * pitch(), kSlide,
                          eng::Ease::QuadOut);
         eng::Node& leaving = *chapters[static_cast<size_t>(focus)];
         timeline.stopTweens(leaving);
-        timeline.tweenTo(leaving, eng::Prop::Scale, kRestScale, kSlideMs, eng::Ease::QuadOut);
+        timeline.tweenTo(leaving, eng::Prop::Scale, kRestScale, kSlide, eng::Ease::QuadOut);
         focus = target;
         eng::Node& arriving = *chapters[static_cast<size_t>(focus)];
         timeline.stopTweens(arriving);
-        timeline.tweenTo(arriving, eng::Prop::Scale, kFocusScale, kSlideMs, eng::Ease::QuadOut);
+        timeline.tweenTo(arriving, eng::Prop::Scale, kFocusScale, kSlide, eng::Ease::QuadOut);
     }
     // The band is wide enough that the card sliding in is already shown where the strip stands now.
     onChapterUpdate();

@@ -11,8 +11,8 @@
 namespace travelume {
 namespace {
 
-constexpr double kFadeMs = 1000;
-constexpr double kSlideMs = 400;
+constexpr eng::Duration kFade = 1000ms;
+constexpr eng::Duration kSlide = 400ms;
 
 const char* kWelcome =
     "Welcome to <b>Travelume</b>, traveller!\nTogether we will journey around the whole world to its most epic buildings.";
@@ -126,7 +126,7 @@ void IntroScreen::remove() {
     setTouchEnabled(false);
     setTouchChildren(false);
     eng::Timeline::current().stopTweens(*this);
-    eng::Timeline::current().tweenTo(*this, eng::Prop::Alpha, 0, kFadeMs, eng::Ease::QuadOut, [this] { hide(); });
+    eng::Timeline::current().tweenTo(*this, eng::Prop::Alpha, 0, kFade, eng::Ease::QuadOut, [this] { hide(); });
 }
 
 void IntroScreen::showLevelStartText(bool rate) {
@@ -155,7 +155,7 @@ void IntroScreen::close() {
         if (auto& r = Game::rooms[static_cast<size_t>(Game::_instance->currentRoom)]) r->interactionAvailable = true;
     if (Game::_instance && Game::_instance->currentRoom == 5 && !isRate) {
         remove();
-        eng::Timeline::current().after(*this, 1.0, [this] { startRate(); });
+        eng::Timeline::current().after(*this, 1s, [this] { startRate(); });
         return;
     }
     remove();
@@ -243,7 +243,7 @@ void IntroScreen::onClick2(eng::Event*) {
     Main& m = *Main::_instance;
     if (st == 0) {
         remove();
-        tl.after(*this, 0.5, [this] {
+        tl.after(*this, 0.5s, [this] {
             setText("Your first destination is <b>Angkor Wat</b>! Let me help you escape from here...");
             child("introText/roomPostCard").show();
             child("introText/roomPostCard/pictureFrame").gotoAndStop(2);
@@ -254,19 +254,19 @@ void IntroScreen::onClick2(eng::Event*) {
             listenForSteps();
         });
     } else if (st == 0.5f) {
-        tl.tweenTo(*this, eng::Prop::Y, kSlideUp, kSlideMs);
+        tl.tweenTo(*this, eng::Prop::Y, kSlideUp, kSlide);
         tutorialStage = 1;
         child("introText/roomPostCard").hide();
         setText("First, tap on the hammer to zoom-in!");
         if (Room* r = scene()) r->interactionAvailable = true;
         sound("Click");
-        tl.after(*this, 0.4, [this] {
+        tl.after(*this, 0.4s, [this] {
             setTouchEnabled(false);
             child("selector").show();
             pointAt(385, 700);
         });
     } else if (st == 1 && done == 1) {
-        tl.tweenTo(*this, eng::Prop::Y, 0, kSlideMs);
+        tl.tweenTo(*this, eng::Prop::Y, 0, kSlide);
         m.addChild(self());
         setText("Great! Now tap on the hammer to pick it up!");
         child("selector").show();
@@ -276,7 +276,7 @@ void IntroScreen::onClick2(eng::Event*) {
         tutorialStage = 3;
         child("selector").hide();
         setText("You are very good! Now tap on the button to return.");
-        tl.after(*this, 0.4, [this] {
+        tl.after(*this, 0.4s, [this] {
             child("selector").show();
             pointAt(60, 500);
             if (Room* r = scene()) r->addBackButton();

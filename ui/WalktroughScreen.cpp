@@ -130,19 +130,19 @@ void WalktroughScreen::slide(int direction) {
     if (target >= 0 && target <= kLastCard) {
         eng::Node& leaving = *chapters[static_cast<size_t>(focus)];
         timeline.stopTweens(leaving);
-        timeline.tweenTo(leaving, eng::Prop::Scale, ChapterMenu::kRestScale, ChapterMenu::kSlideMs,
+        timeline.tweenTo(leaving, eng::Prop::Scale, ChapterMenu::kRestScale, ChapterMenu::kSlide,
                          eng::Ease::QuadOut);
         focus = target;
         eng::Node& arriving = *chapters[static_cast<size_t>(focus)];
         timeline.stopTweens(arriving);
-        timeline.tweenTo(arriving, eng::Prop::Scale, ChapterMenu::kFocusScale, ChapterMenu::kSlideMs,
+        timeline.tweenTo(arriving, eng::Prop::Scale, ChapterMenu::kFocusScale, ChapterMenu::kSlide,
                          eng::Ease::QuadOut);
         // Every step of the slide re-culls: this screen's band is the canvas itself, so a card must
         // appear the moment it reaches the edge. Started after the scale tweens, so each frame culls
         // with the scales of that frame.
         eng::Node* s = strip.get();
         timeline.tween(*strip, strip->x(), strip->x() - static_cast<float>(direction) * pitch(),
-                       ChapterMenu::kSlideMs, eng::Ease::QuadOut, [this, s](float x) {
+                       ChapterMenu::kSlide, eng::Ease::QuadOut, [this, s](float x) {
                            s->setX(x);
                            onChapterUpdate();
                        });

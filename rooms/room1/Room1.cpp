@@ -12,7 +12,7 @@ namespace travelume {
 namespace {
 
 constexpr eng::Point kItemFlight{320, 260};
-constexpr double kTutorialDelay = 0.6;
+constexpr eng::Duration kTutorialDelay = 600ms;
 
 // Advances the tutorial when it waits at `stage` for this action.
 void tutorialStep(float stage) {
@@ -161,7 +161,7 @@ public:
             hide("door_closed");
             use("ItemKeyRoom1");
             sound("Unlock");
-            FXSounds::delayedPlay(1.0, "CuttingGlass");
+            FXSounds::delayedPlay(1s, "CuttingGlass");
         });
         onTapOnce("door_opened", [] { Room1::_instance->roomReady(false); });
     }

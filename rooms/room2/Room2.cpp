@@ -30,7 +30,7 @@ constexpr eng::Point kCleanerInScene{208, 426};
 constexpr eng::Point kCleanerPushedInScene{206, 428};
 constexpr float kCleanerPushedX = 340;
 constexpr float kFilterLidPushedX = 410;
-constexpr double kSpikeRattleDelay = 1.0;
+constexpr eng::Duration kSpikeRattleDelay = 1s;
 
 // The two screws of the panel lid in close-up 4, each with the button over it.
 struct Screw {

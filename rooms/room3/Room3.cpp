@@ -43,9 +43,9 @@ constexpr std::array<KeyTarget, 3> kKeyTargets{{{2, 4}, {1, 3}, {2, 4}}};
 // Number puzzle: the states of num1..num4 that open the wall (the hymn board reads I II IV III).
 constexpr std::array<int, 4> kNumberCode{1, 2, 4, 3};
 
-constexpr double kKeyPuzzleCloses = 0.8;     // after the chest opens
-constexpr double kChestCreaks = 1.0;
-constexpr double kNumberPuzzleCloses = 1.0;  // after the wall opens
+constexpr eng::Duration kKeyPuzzleCloses = 800ms;     // after the chest opens
+constexpr eng::Duration kChestCreaks = 1s;
+constexpr eng::Duration kNumberPuzzleCloses = 1s;  // after the wall opens
 
 std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
 

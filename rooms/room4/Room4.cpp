@@ -21,7 +21,7 @@ constexpr eng::Point kVenFrom{500, 380};
 
 constexpr const char* kHelicopter = "Helicopter";
 constexpr int kHelicopterLoops = 100;
-constexpr double kSosDelay = 0.5;
+constexpr eng::Duration kSosDelay = 500ms;
 
 // The tablet's stick puzzle: 24 places, the sides of a 3 × 3 grid. Places 1 to 12 start with a
 // stick; the four corner squares each lack one side (17, 23, 13 and 20).

@@ -23,8 +23,8 @@ constexpr eng::Point kRopeFrom{400, 235};
 // The stick panel opens with these sticks standing (true) and the others down, sticks 1 to 8;
 // the relief by the doorway shows the same row.
 constexpr std::array<bool, 8> kSticksUp = {false, true, true, false, true, false, true, true};
-constexpr double kTileRisesAfter = 0.8;
-constexpr double kChestCreaksAfter = 0.2;
+constexpr eng::Duration kTileRisesAfter = 800ms;
+constexpr eng::Duration kChestCreaksAfter = 200ms;
 
 // The stones give way from the top of the pile down; the last one opens the passage.
 const std::array<std::string, 3> kStones = {"stone_1", "stone_2", "stone_3"};

@@ -100,11 +100,11 @@ void Block::snapToGrid(std::function<void(Block&)> moved) {
     eng::Prop axis = horizontal() ? eng::Prop::X : eng::Prop::Y;
     float from = horizontal() ? x() : y();
     float to = static_cast<float>(horizontal() ? gx : gy) * kCell;
-    double seconds = std::max(std::abs(to - from) / kPixelsPerSecond, kShortestSnap);
+    std::chrono::duration<double> length{std::max(std::abs(to - from) / kPixelsPerSecond, kShortestSnap)};
     // The block owns its target cell from the moment it lets go, so no other block can be
     // dragged into the cell it is still sliding towards.
     setBoundariesAt(horizontal() ? to : x(), horizontal() ? y() : to);
-    snapTween = eng::Timeline::current().tweenTo(*this, axis, to, seconds * 1000, eng::Ease::Linear,
+    snapTween = eng::Timeline::current().tweenTo(*this, axis, to, length, eng::Ease::Linear,
                                                  [this, moved = std::move(moved)] {
                                                      snapTween = 0;
                                                      setBoundaries();
@@ -244,7 +244,7 @@ void UnblockGame::moveDone(Block& b) {
     float distance = static_cast<float>(b.dataObj.length) * Block::kCell * direction;
     eng::Prop axis = b.horizontal() ? eng::Prop::X : eng::Prop::Y;
     float to = (b.horizontal() ? b.x() : b.y()) + distance;
-    eng::Timeline::current().tweenTo(b, axis, to, kExitSlideMs, eng::Ease::QuadIn);
+    eng::Timeline::current().tweenTo(b, axis, to, kExitSlide, eng::Ease::QuadIn);
     levelOver();
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Timeline.h"
+#include "engine/Timeline.h"
 
 namespace travelume {
 
@@ -99,8 +101,8 @@ public:
     // The probe line runs this far inside the block, across its direction of travel.
     static constexpr float kProbeInset = 30;
     static constexpr int kProbeSteps = 1000;
-    static constexpr double kExitSlideMs = 1000;
-    static constexpr double kReportDelay = 1.0;
+    static constexpr eng::Duration kExitSlide = std::chrono::seconds(1);
+    static constexpr eng::Duration kReportDelay = std::chrono::seconds(1);
 
     // Made with its host; it listens on the stage from the start, so it must be owned first.
     static std::shared_ptr<UnblockGame> create(UnblockHost& host, const UnblockLevel& level = chestLevel());

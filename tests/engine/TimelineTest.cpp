@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/Timeline.h"
 
 using namespace eng;
+using namespace std::chrono_literals;
+
+// A bare number has no unit, so it must not pass for a time.
+static_assert(!std::is_convertible_v<double, Duration>);
+static_assert(!std::is_convertible_v<int, Duration>);
 
 TEST(Ease, EndsAndMiddle) {
     struct { Ease e; float t, v; } cases[] = {
@@ -17,7 +24,7 @@ TEST(Timeline, TweenStepsEndsOnceAndReachesTarget) {
     Timeline tl;
     auto n = makeNode("n");
     int ends = 0;
-    tl.tweenTo(*n, Prop::X, 100, 1000, Ease::QuadOut, [&] { ++ends; });
+    tl.tweenTo(*n, Prop::X, 100, 1s, Ease::QuadOut, [&] { ++ends; });
     tl.frame(500);
     EXPECT_FLOAT_EQ(n->x(), 75);
     tl.frame(2000);
@@ -30,13 +37,13 @@ TEST(Timeline, StopAndFinishTweens) {
     Timeline tl;
     auto n = makeNode("n");
     int ends = 0;
-    tl.tweenTo(*n, Prop::Alpha, 0, 1000, Ease::Linear, [&] { ++ends; });
+    tl.tweenTo(*n, Prop::Alpha, 0, 1000ms, Ease::Linear, [&] { ++ends; });
     tl.frame(250);
     tl.stopTweens(*n);
     tl.frame(2000);
     EXPECT_FLOAT_EQ(n->alpha(), .75f);
     EXPECT_EQ(ends, 0);
-    tl.tweenTo(*n, Prop::Alpha, 0, 1000, Ease::Linear, [&] { ++ends; });
+    tl.tweenTo(*n, Prop::Alpha, 0, 1000ms, Ease::Linear, [&] { ++ends; });
     tl.finishTweens(*n);
     EXPECT_FLOAT_EQ(n->alpha(), 0);
     EXPECT_EQ(ends, 1);
@@ -47,11 +54,14 @@ TEST(Timeline, DelayedCallCancelledByItsKeyAndOrderKept) {
     Timeline tl;
     auto n = makeNode("n");
     std::vector<std::string> ran;
-    tl.after(*n, 0.5, [&] { ran.push_back("b"); });
-    tl.after(*n, 0.2, [&] { ran.push_back("a"); });
-    tl.after(*n, 0.3, [&] { ran.push_back("cancelled"); }, "showText");
+    tl.after(*n, 0.5s, [&] { ran.push_back("b"); });
+    tl.after(*n, 200ms, [&] { ran.push_back("a"); });
+    tl.after(*n, 300ms, [&] { ran.push_back("cancelled"); }, "showText");
     tl.cancel("showText");
     EXPECT_FALSE(tl.pending("showText"));
+    EXPECT_DOUBLE_EQ(tl.nextDue(), 200);
+    tl.frame(499);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a"})) << "0.5s is 500 ms";
     tl.frame(1000);
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
 }
@@ -61,7 +71,7 @@ TEST(Timeline, TimerRunsItsRepeatCountThenCompletes) {
     auto n = makeNode("n");
     std::vector<int> ticks;
     bool done = false;
-    int id = tl.every(*n, 100, 3, [&](int c) { ticks.push_back(c); }, [&] { done = true; });
+    int id = tl.every(*n, 100ms, 3, [&](int c) { ticks.push_back(c); }, [&] { done = true; });
     for (double t = 0; t <= 1000; t += 16) tl.frame(t);
     EXPECT_EQ(ticks, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(done);
@@ -72,9 +82,9 @@ TEST(Timeline, EverythingDiesWithItsNode) {
     Timeline tl;
     auto n = makeNode("n");
     int calls = 0;
-    tl.after(*n, 0.1, [&] { ++calls; });
-    tl.every(*n, 50, 0, [&](int) { ++calls; });
-    tl.tween(*n, 0, 1, 100, Ease::Linear, [&](float) { ++calls; });
+    tl.after(*n, 100ms, [&] { ++calls; });
+    tl.every(*n, 50ms, 0, [&](int) { ++calls; });
+    tl.tween(*n, 0, 1, 100ms, Ease::Linear, [&](float) { ++calls; });
     tl.onFrame(*n, [&] { ++calls; });
     n.reset();
     tl.frame(500);
