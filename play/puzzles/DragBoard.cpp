@@ -101,9 +101,10 @@ void DragBoard::drop(Live& p) {
 void DragBoard::settle(Live& p, eng::Point to) {
     eng::Point at = p.node->position();
     float distance = std::hypot(to.x - at.x, to.y - at.y);
-    Duration time = options_.glide;
-    if (options_.glideSpeed > 0) time = std::max(time, Duration(1000.0 * distance / options_.glideSpeed));
-    if (distance == 0 || time <= Duration::zero()) {
+    eng::Duration time = options_.glide;
+    if (options_.glideSpeed > 0)
+        time = std::max(time, eng::Duration(std::chrono::duration<double>(distance / options_.glideSpeed)));
+    if (distance == 0 || time <= eng::Duration::zero()) {
         p.node->setPosition(to.x, to.y);
         if (events_.dropped) events_.dropped(*p.node);
         return;

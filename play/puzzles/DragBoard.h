@@ -50,8 +50,8 @@ public:
         std::vector<Cells> cells = {};           // then these; a drop outside every grid goes back
         float clearance = -1;                    // ≥ 0: a drop with its centre this near another piece goes back
         Leave leave = Leave::Return;
-        Duration glide{0};                       // time to slide into a cell or back; zero jumps
-        float glideSpeed = 0;                    // > 0: slide at this many units a second, `glide` at least
+        eng::Duration glide = eng::Duration::zero();  // time to slide into a cell or back; zero jumps
+        float glideSpeed = 0;                        // > 0: slide at this many units a second, `glide` at least
         std::string pickSound = {}, dropSound = {}, lockSound = {};
         // Turns each wanted position into an allowed one (after axis and limits): collisions.
         std::function<eng::Point(eng::Node& piece, eng::Point wanted)> constrain = {};

@@ -19,11 +19,11 @@ MiniGame::MiniGame(const std::string& entry, LockPuzzleReadyOwner& owner)
     : MiniGame(entry, [&owner] { owner.lockPuzzleReady(); }) {}
 MiniGame::MiniGame(const std::string& entry) : MiniGame(entry, std::function<void()>{}) {}
 
-void MiniGame::finish(Duration delay) {
+void MiniGame::finish(eng::Duration delay) {
     if (finished_) return;
     finished_ = true;
-    if (delay <= Duration::zero()) return report();
-    eng::Timeline::current().after(*this, delay.count() / 1000.0, [this] { report(); });
+    if (delay <= eng::Duration::zero()) return report();
+    eng::Timeline::current().after(*this, delay, [this] { report(); });
 }
 
 void MiniGame::report() {

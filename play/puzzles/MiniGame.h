@@ -52,7 +52,7 @@ public:
 
     // The game is won: the owner hears it after `delay` (at once for zero), once; later calls do
     // nothing. The game must be owned (in its slot) by then.
-    void finish(Duration delay);
+    void finish(eng::Duration delay);
     // `finish` has been called.
     bool finished() const { return finished_; }
     // The owner has been told.

@@ -36,14 +36,14 @@ void PieceLife::stop() {
     handlers_.clear();
 }
 
-void PieceLife::after(Duration d, std::function<void()> fn) {
-    eng::Timeline::current().after(*life_, d.count() / 1000.0, std::move(fn));
+void PieceLife::after(eng::Duration d, std::function<void()> fn) {
+    eng::Timeline::current().after(*life_, d, std::move(fn));
 }
 
-int PieceLife::tween(eng::Node& node, eng::Prop p, float to, Duration d, eng::Ease e, std::function<void()> end) {
+int PieceLife::tween(eng::Node& node, eng::Prop p, float to, eng::Duration d, eng::Ease e, std::function<void()> end) {
     std::weak_ptr<eng::Node> target = node.weak_from_this();
     return eng::Timeline::current().tween(
-        *life_, eng::getProp(node, p), to, d.count(), e,
+        *life_, eng::getProp(node, p), to, d, e,
         [target, p](float v) {
             if (auto n = target.lock()) eng::setProp(*n, p, v);
         },
@@ -52,11 +52,11 @@ int PieceLife::tween(eng::Node& node, eng::Prop p, float to, Duration d, eng::Ea
         });
 }
 
-int PieceLife::glide(eng::Node& node, eng::Point to, Duration d, eng::Ease e, std::function<void()> end) {
+int PieceLife::glide(eng::Node& node, eng::Point to, eng::Duration d, eng::Ease e, std::function<void()> end) {
     std::weak_ptr<eng::Node> target = node.weak_from_this();
     eng::Point from = node.position();
     return eng::Timeline::current().tween(
-        *life_, 0, 1, d.count(), e,
+        *life_, 0, 1, d, e,
         [target, from, to](float t) {
             if (auto n = target.lock()) n->setPosition(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
         },

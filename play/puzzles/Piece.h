@@ -4,7 +4,6 @@
 // and timed work a piece adds to the piece's own life, so that a piece destroyed before its view
 // leaves nothing behind that could call into it.
 #include <array>
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -16,9 +15,6 @@
 #include "engine/Timeline.h"
 
 namespace travelume {
-
-// Time in the pieces' tables: `800ms`, `0.5s`.
-using Duration = std::chrono::duration<double, std::milli>;
 
 // Whether a piece answers the finger going down or the finger lifted over it.
 enum class Trigger { Tap, Press };
@@ -91,12 +87,12 @@ public:
     // The node that owns the piece's stage listeners and timeline work.
     eng::Node& owner() { return *life_; }
     // Calls `fn` after `d` unless the piece is gone by then.
-    void after(Duration d, std::function<void()> fn);
+    void after(eng::Duration d, std::function<void()> fn);
     // Tweens a property of `node` over `d`; the tween ends with the piece or the node, whichever
     // goes first, and `end` runs only if both still live. Returns the tween's id.
-    int tween(eng::Node& node, eng::Prop p, float to, Duration d, eng::Ease e, std::function<void()> end = {});
+    int tween(eng::Node& node, eng::Prop p, float to, eng::Duration d, eng::Ease e, std::function<void()> end = {});
     // Moves `node` to `to` (in its parent's coordinates) over `d`, on the same terms.
-    int glide(eng::Node& node, eng::Point to, Duration d, eng::Ease e, std::function<void()> end = {});
+    int glide(eng::Node& node, eng::Point to, eng::Duration d, eng::Ease e, std::function<void()> end = {});
 
 private:
     eng::NodePtr life_;

@@ -50,7 +50,7 @@ void RingLock::turn(const std::vector<int>& rings) {
         float to = r.node->rotation() + r.spec.step;
         r.goal = eng::normaliseDegrees(to);
         for (auto& m : r.mirrors) m->setRotation(r.goal);
-        if (r.spec.time <= Duration::zero()) {
+        if (r.spec.time <= eng::Duration::zero()) {
             r.node->setRotation(r.goal);
             continue;
         }
@@ -75,7 +75,7 @@ void RingLock::settled(int serial) {
         auto report = std::move(solvedFn_);
         if (report) report();
     };
-    if (options_.settle > Duration::zero()) life_.after(options_.settle, done);
+    if (options_.settle > eng::Duration::zero()) life_.after(options_.settle, done);
     else done();
 }
 

@@ -18,7 +18,7 @@ public:
     struct Ring {
         std::string path;           // the ring, under the view
         float step;                 // degrees per turn; positive turns clockwise on screen
-        Duration time;              // how long a turn takes; zero turns at once
+        eng::Duration time;         // how long a turn takes; zero turns at once
         Angles target;              // the angles at which it stands right
         std::string button = {};    // what the finger touches; "" : the ring itself
         std::string mirror = {};    // its copy under each mirror view; "" : the same path
@@ -27,7 +27,7 @@ public:
     };
     struct Options {
         eng::Ease ease = eng::Ease::QuadOut;
-        Duration settle{0};              // after the turns end, touches and the test wait this long
+        eng::Duration settle = eng::Duration::zero();  // after the turns end, touches and the test wait this long
         bool ignoreWhileTurning = true;  // false: a touch mid-turn finishes it at once, then turns again
         Trigger trigger = Trigger::Tap;
         std::string tapSound = {};
