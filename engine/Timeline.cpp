@@ -157,14 +157,20 @@ void Timeline::after(Node& owner, Duration delay, std::function<void()> fn, std:
     pending_.push_back(std::move(p));
 }
 
-void Timeline::cancel(const std::string& key) {
+void Timeline::cancel(const Node& owner, const std::string& key) {
     for (auto& p : pending_)
-        if (p->call && p->key == key) p->cancelled = true;
+        if (p->call && p->key == key && p->owner.lock().get() == &owner) p->cancelled = true;
 }
 
-bool Timeline::pending(const std::string& key) const {
-    return std::any_of(pending_.begin(), pending_.end(),
-                       [&](auto& p) { return p->call && !p->cancelled && p->key == key && !p->owner.expired(); });
+bool Timeline::pending(const Node& owner, const std::string& key) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](auto& p) {
+        return p->call && !p->cancelled && p->key == key && p->owner.lock().get() == &owner;
+    });
+}
+
+void Timeline::cancelAll(const Node& owner) {
+    for (auto& p : pending_)
+        if (p->owner.lock().get() == &owner) p->cancelled = true;
 }
 
 int Timeline::every(Node& owner, Duration period, int repeat, std::function<void(int)> tick,

@@ -76,9 +76,12 @@ public:
     // --- delayed calls ---
     // Calls `fn` after `delay`. A non-empty key lets `cancel` find it again.
     void after(Node& owner, Duration delay, std::function<void()> fn, std::string key = {});
-    // Cancels every pending delayed call with this key.
-    void cancel(const std::string& key);
-    bool pending(const std::string& key) const;
+    // Cancels the owner's pending delayed calls with this key; keys of other nodes are theirs.
+    void cancel(const Node& owner, const std::string& key);
+    bool pending(const Node& owner, const std::string& key) const;
+    // Drops every delayed call and timer the node owns, as when it leaves; its tweens stay
+    // (stopTweens ends those).
+    void cancelAll(const Node& owner);
 
     // --- repeating timers ---
     // Calls `tick(count)` every `period`, `repeat` times (0: until stopped), then `complete`.

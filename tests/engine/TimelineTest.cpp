@@ -57,13 +57,47 @@ TEST(Timeline, DelayedCallCancelledByItsKeyAndOrderKept) {
     tl.after(*n, 0.5s, [&] { ran.push_back("b"); });
     tl.after(*n, 200ms, [&] { ran.push_back("a"); });
     tl.after(*n, 300ms, [&] { ran.push_back("cancelled"); }, "showText");
-    tl.cancel("showText");
-    EXPECT_FALSE(tl.pending("showText"));
+    tl.cancel(*n, "showText");
+    EXPECT_FALSE(tl.pending(*n, "showText"));
     EXPECT_DOUBLE_EQ(tl.nextDue(), 200);
     tl.frame(499);
     EXPECT_EQ(ran, (std::vector<std::string>{"a"})) << "0.5s is 500 ms";
     tl.frame(1000);
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Timeline, KeysBelongToTheirNodeEvenWhenNamesMatch) {
+    Timeline tl;
+    auto a = makeNode("view"), b = makeNode("view");
+    std::vector<std::string> ran;
+    tl.after(*a, 100ms, [&] { ran.push_back("a"); }, "showText");
+    tl.after(*b, 100ms, [&] { ran.push_back("b"); }, "showText");
+    tl.cancel(*a, "showText");
+    EXPECT_FALSE(tl.pending(*a, "showText"));
+    EXPECT_TRUE(tl.pending(*b, "showText"));
+    EXPECT_FALSE(tl.pending(*b, "other"));
+    tl.frame(200);
+    EXPECT_EQ(ran, (std::vector<std::string>{"b"}));
+    EXPECT_FALSE(tl.pending(*b, "showText")) << "a call that ran is no longer pending";
+}
+
+TEST(Timeline, CancelAllDropsTheNodesCallsAndTimersButLeavesItsTweens) {
+    Timeline tl;
+    auto n = makeNode("n"), other = makeNode("other");
+    int calls = 0, otherCalls = 0;
+    tl.after(*n, 100ms, [&] { ++calls; }, "k");
+    tl.after(*n, 100ms, [&] { ++calls; });
+    int timer = tl.every(*n, 50ms, 0, [&](int) { ++calls; }, [&] { ++calls; });
+    tl.after(*other, 100ms, [&] { ++otherCalls; });
+    tl.tweenTo(*n, Prop::X, 100, 200ms);
+    tl.frame(10);
+    tl.cancelAll(*n);
+    EXPECT_FALSE(tl.timerRunning(timer));
+    tl.frame(100);
+    tl.frame(200);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(otherCalls, 1);
+    EXPECT_FLOAT_EQ(n->x(), 100) << "the tween ran on";
 }
 
 TEST(Timeline, TimerRunsItsRepeatCountThenCompletes) {
