@@ -110,7 +110,8 @@ TEST_F(MiniGameTest, TheReportComesEvenWhenTheCloseUpIsLeftDuringTheDelay) {
     CodeGame* game = owner->code.open(*owner, *owner);
     tapIn(*game, "num1");
     tapIn(*game, "num2", 2);
-    owner->removeFromParent();  // the player backs out of the close-up at once
+    owner->removeFromParent();  // the player backs out of the close-up at once, which cancels its work
+    eng::Timeline::current().cancelAll(*owner);
     h->wait(0.7);
     EXPECT_EQ(owner->heard, std::vector<std::string>{"puzzleReady"});
     game->finish(0ms);

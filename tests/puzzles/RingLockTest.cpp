@@ -107,7 +107,8 @@ TEST_F(RingLockTest, ATurnRunsToItsEndWhileTheViewIsClosedAndDiesWithTheLock) {
     turn(3, 2);
     tap("btn3");
     h->wait(0.1);
-    view->removeFromParent();  // the player leaves the close-up mid-turn
+    view->removeFromParent();  // the player leaves the close-up mid-turn, which cancels its work
+    eng::Timeline::current().cancelAll(*view);
     h->wait(0.6);
     EXPECT_FLOAT_EQ(lock->angle(3), -90) << "no circle is left half-way";
     EXPECT_EQ(opened, 1) << "and the test was not skipped";
@@ -163,6 +164,7 @@ TEST_F(RingLockTest, SettlingTimeAndTouchesThatFinishTheRunningTurn) {
     tap("btn1");
     h->wait(0.55);
     EXPECT_TRUE(lock->turning()) << "the circle has stopped; touches still wait";
+    eng::Timeline::current().cancelAll(*view);  // the view's own work is not the lock's
     tap("btn1");
     EXPECT_EQ(sounds("HeavySlide"), 1);
     h->wait(0.4);
