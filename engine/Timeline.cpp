@@ -93,15 +93,14 @@ std::weak_ptr<Node> ownerOf(Node& n) {
 }
 
 Timeline::Timeline() : previous_(currentTimeline) { currentTimeline = this; }
-Timeline::Timeline(Detached) {}
 
 Timeline::~Timeline() {
     if (currentTimeline == this) currentTimeline = previous_;
 }
 
 Timeline& Timeline::current() {
-    static Timeline fallback{Detached{}};  // keeps library code usable before a game or test sets one up
-    return currentTimeline ? *currentTimeline : fallback;
+    if (!currentTimeline) throw std::logic_error("no timeline: time-driven work needs a running game or a test's Timeline");
+    return *currentTimeline;
 }
 
 int Timeline::tween(Node& owner, float from, float to, Duration length, Ease e, std::function<void(float)> step,

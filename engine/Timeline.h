@@ -52,7 +52,8 @@ public:
     // A new timeline becomes the current one until it is destroyed.
     Timeline();
     ~Timeline();
-    // The timeline of the running game (one per process; tests make their own in turn).
+    // The timeline of the running game (one per process; tests make their own in turn). Throws
+    // std::logic_error when there is none: work scheduled on a stand-in would never run.
     static Timeline& current();
 
     double now() const { return now_; }
@@ -113,8 +114,6 @@ private:
     int nextId_ = 1;
     uint64_t seq_ = 0;
     Timeline* previous_ = nullptr;
-    struct Detached {};
-    explicit Timeline(Detached);
     void runDue(double ms);
 };
 

@@ -139,3 +139,22 @@ TEST(Timeline, VisualStatesPlayAtFrameRateAndHold) {
     tl.frame(5000 + 1000.0 / 30 * 2 + 1);
     EXPECT_EQ(n->state(), 1);
 }
+
+TEST(Timeline, NoSilentStandIns) {
+    {
+        Timeline tl;
+        EXPECT_EQ(&Timeline::current(), &tl);
+        Node unowned("Orphan");  // not held by a shared_ptr, as in a constructor
+        try {
+            tl.after(unowned, 1s, [] {});
+            ADD_FAILURE() << "scheduling on an unowned node must throw";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Orphan"), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(tl.tweenTo(unowned, Prop::X, 1, 1s), std::logic_error);
+        EXPECT_LT(tl.nextDue(), 0) << "nothing was scheduled";
+    }
+    EXPECT_THROW(Timeline::current(), std::logic_error) << "no timeline once the last one is gone";
+    auto n = makeNode("n");
+    EXPECT_THROW(n->onFrame([] {}), std::logic_error);
+}
