@@ -65,6 +65,11 @@ int PieceLife::glide(eng::Node& node, eng::Point to, eng::Duration d, eng::Ease 
         });
 }
 
-std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n); }
+std::string numbered(const std::string& stem, int n) {
+    if (stem.find('#') == std::string::npos) return stem + std::to_string(n);
+    std::string out;
+    for (char c : stem) out += c == '#' ? std::to_string(n) : std::string(1, c);
+    return out;
+}
 
 }  // namespace travelume

@@ -99,7 +99,8 @@ private:
     std::vector<std::pair<std::weak_ptr<eng::Node>, int>> handlers_;
 };
 
-// Every piece numbers its parts from 1 in table order and names them stem + number.
+// The name of part n of a numbered row: stem + n ("num" → "num3"), or, when the stem holds '#',
+// the stem with n in its place ("subcam1/item#/btn" → "subcam1/item3/btn").
 std::string numbered(const std::string& stem, int n);
 
 }  // namespace travelume

@@ -28,7 +28,7 @@ public:
         std::string button = {};   // what the finger touches, when not the piece itself
         std::string mirror = {};   // its copy under each mirror view; "" is the same path
     };
-    // Names stem1, stem2, … for a table's row of targets.
+    // Names stem1, stem2, … (or stems with '#' for the number) for a table's row of targets.
     struct Stems {
         std::string button = {};   // buttons stem1, stem2, … ("": the pieces themselves)
         std::string mirror = {};   // mirror copies stem1, stem2, … ("": the pieces' paths)

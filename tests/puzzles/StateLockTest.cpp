@@ -113,13 +113,7 @@ TEST_F(StateLockTest, PressedSwitchesToggleWithTheirButtonsAndTheOpeningPressSou
         add(stated("item" + std::to_string(i), 40.f * i, 300, 2));
     }
     constexpr std::array<Accepts, 14> kPattern{2, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 2, 1, 2};
-    std::vector<StateLock::Piece> pieces;
-    for (int i = 1; i <= 14; ++i) {
-        std::string sw = "subcam1/item" + std::to_string(i);
-        pieces.push_back({.path = sw, .target = kPattern[static_cast<size_t>(i - 1)], .button = sw + "/btn",
-                          .mirror = "item" + std::to_string(i)});
-    }
-    StateLock lock(*view, pieces,
+    StateLock lock(*view, StateLock::row("subcam1/item", kPattern, {.button = "subcam1/item#/btn", .mirror = "item"}),
                    {.step = StateLock::Step::Toggle, .trigger = Trigger::Press, .tapSound = "Buttons",
                     .solvedSound = "MechLever", .tapSoundOnSolve = false},
                    count());
