@@ -1,6 +1,7 @@
 #include "play/puzzles/Piece.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace travelume {
 
@@ -21,13 +22,14 @@ PieceLife::PieceLife() : life_(eng::makeNode("piece")) {}
 PieceLife::~PieceLife() { stop(); }
 
 void PieceLife::on(eng::Node& node, Trigger t, std::function<void()> fn) {
-    auto type = t == Trigger::Tap ? eng::EventType::Tap : eng::EventType::Press;
-    int id = node.on(type, [fn = std::move(fn)](eng::Event&) { fn(); });
-    handlers_.emplace_back(node.weak_from_this(), id);
+    on(node, t == Trigger::Tap ? eng::EventType::Tap : eng::EventType::Press, [fn = std::move(fn)](eng::Event&) { fn(); });
 }
 
 void PieceLife::on(eng::Node& node, eng::EventType type, eng::Node::Handler fn) {
-    handlers_.emplace_back(node.weak_from_this(), node.on(type, std::move(fn)));
+    // A handler on a node nobody owns yet could never be taken off again when the piece goes.
+    std::weak_ptr<eng::Node> w = node.weak_from_this();
+    if (w.expired()) throw std::logic_error("a puzzle piece cannot listen on " + node.describe() + " before it is owned");
+    handlers_.emplace_back(w, node.on(type, std::move(fn)));
 }
 
 void PieceLife::stop() {
