@@ -28,13 +28,17 @@ StateLock::StateLock(eng::Node& view, std::vector<Piece> pieces, Options options
     }
 }
 
-std::vector<StateLock::Piece> StateLock::row(const std::string& stem, std::span<const Accepts> targets, const Stems& stems) {
+std::vector<StateLock::Piece> StateLock::row(const std::string& stem, std::span<const Accepts> targets, const Row& more) {
+    if (!more.starts.empty() && more.starts.size() != targets.size())
+        throw std::invalid_argument("the row " + stem + " has " + std::to_string(more.starts.size()) +
+                                    " start states for " + std::to_string(targets.size()) + " targets");
     std::vector<Piece> out;
     int n = 0;
     for (const Accepts& t : targets) {
         ++n;
-        out.push_back({numbered(stem, n), t, 0, stems.button.empty() ? "" : numbered(stems.button, n),
-                       stems.mirror.empty() ? "" : numbered(stems.mirror, n)});
+        out.push_back({numbered(stem, n), t, more.starts.empty() ? 0 : more.starts[static_cast<size_t>(n - 1)],
+                       more.button.empty() ? "" : numbered(more.button, n),
+                       more.mirror.empty() ? "" : numbered(more.mirror, n)});
     }
     return out;
 }
@@ -93,7 +97,7 @@ void StateLock::touch(int n) {
 
 void StateLock::afterTouch(bool stepped, std::function<void()> extra) {
     if (extra) extra();
-    bool open = matches();
+    bool open = options_.solvedWhen ? options_.solvedWhen(*this) : matches();
     if (stepped && !options_.tapSound.empty() && (!open || options_.tapSoundOnSolve)) sound(options_.tapSound);
     if (!open) return;
     solved_ = true;

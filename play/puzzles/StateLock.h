@@ -28,10 +28,12 @@ public:
         std::string button = {};   // what the finger touches, when not the piece itself
         std::string mirror = {};   // its copy under each mirror view; "" is the same path
     };
-    // Names stem1, stem2, … (or stems with '#' for the number) for a table's row of targets.
-    struct Stems {
-        std::string button = {};   // buttons stem1, stem2, … ("": the pieces themselves)
-        std::string mirror = {};   // mirror copies stem1, stem2, … ("": the pieces' paths)
+    // The rest of a table's row: names numbered like the pieces ('#' marks the number, else it
+    // follows the stem) and the start states, one per piece.
+    struct Row {
+        std::string button = {};   // buttons ("": the pieces themselves)
+        std::string mirror = {};   // mirror copies ("": the pieces' paths)
+        std::vector<int> starts = {};
     };
 
     struct Options {
@@ -47,6 +49,8 @@ public:
         std::function<std::vector<int>(int)> links = {};
         // Runs after a touch on piece n has stepped its pieces, before the test.
         std::function<void(int)> touched = {};
+        // Replaces the target table as the test, for locks judged as a whole ("all alike").
+        std::function<bool(const StateLock&)> solvedWhen = {};
     };
 
     // Builds the lock over `view`'s children; `solved` runs once, when every piece stands right.
@@ -54,12 +58,12 @@ public:
     StateLock(eng::Node& view, std::vector<Piece> pieces, Options options, std::function<void()> solved);
 
     // Pieces stem1 … stemN with the targets of one table row, in order.
-    static std::vector<Piece> row(const std::string& stem, std::span<const Accepts> targets, const Stems& stems);
+    static std::vector<Piece> row(const std::string& stem, std::span<const Accepts> targets, const Row& more);
     static std::vector<Piece> row(const std::string& stem, std::span<const Accepts> targets) {
-        return row(stem, targets, Stems{});
+        return row(stem, targets, Row{});
     }
     static std::vector<Piece> row(const std::string& stem, std::initializer_list<Accepts> targets) {
-        return row(stem, std::span<const Accepts>(targets.begin(), targets.size()), Stems{});
+        return row(stem, std::span<const Accepts>(targets.begin(), targets.size()), Row{});
     }
 
     // A button that steps the given pieces; it counts as a touch of the lock.

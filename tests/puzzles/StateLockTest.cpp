@@ -206,3 +206,40 @@ TEST_F(StateLockTest, TheOwnerMayDropTheLockWhenItOpensAndADroppedLockLeavesNoHa
     tap("num2");
     EXPECT_EQ(at("num2").state(), 1) << "nothing answers for a lock that is gone";
 }
+
+TEST_F(StateLockTest, ALockJudgedAsAWholeRowsAndColumnsSwitchTogetherFromTheTablesStart) {
+    // Nine tiles of a 3 × 3 lock: a press switches the tile's row and column; it opens when all
+    // nine are alike, either way. It starts inactive, until its missing tile is in.
+    for (int k = 1; k <= 9; ++k) add(stated("p" + std::to_string(k), 50.f * ((k - 1) % 3), 50.f * ((k - 1) / 3), 2));
+    std::vector<Accepts> any(9, Accepts::any());
+    auto rowAndColumn = [](int k) {
+        int r = (k - 1) / 3, c = (k - 1) % 3;
+        std::vector<int> out;
+        for (int i = 0; i < 3; ++i) out.push_back(r * 3 + i + 1);
+        for (int i = 0; i < 3; ++i)
+            if (i != r) out.push_back(i * 3 + c + 1);
+        return out;
+    };
+    auto alike = [](const StateLock& l) {
+        for (int k = 2; k <= l.size(); ++k)
+            if (l.state(k) != l.state(1)) return false;
+        return true;
+    };
+    StateLock lock(*view, StateLock::row("p", any, {.starts = {1, 1, 2, 2, 1, 1, 1, 2, 1}}),
+                   {.step = StateLock::Step::Toggle, .trigger = Trigger::Press, .tapSound = "Click",
+                    .links = rowAndColumn, .solvedWhen = alike},
+                   count());
+    EXPECT_EQ(at("p4").state(), 2) << "the table's start states";
+    lock.setEnabled(false);
+    press("p1");
+    EXPECT_EQ(lock.state(1), 1) << "inactive until the missing tile is in";
+    lock.setEnabled(true);
+    press("p1");
+    EXPECT_EQ(lock.state(7), 2) << "p1 switches its column too";
+    EXPECT_EQ(lock.state(5), 1) << "but nothing else";
+    EXPECT_EQ(opened, 0);
+    press("p6");
+    EXPECT_EQ(opened, 1) << "p1 then p6 makes all nine alike";
+    EXPECT_EQ(lock.state(9), 2);
+    EXPECT_THROW(StateLock::row("p", any, {.starts = {1, 2}}), std::invalid_argument);
+}
