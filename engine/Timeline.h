@@ -47,6 +47,44 @@ private:
     double now_ = 0;
 };
 
+class Timeline;
+
+// Steps that run one after the other, owned by a node: what happens next reads in order instead
+// of in nested callbacks. Built at once through Timeline::sequence; keep no reference to it past
+// the frame it was made in, since a finished sequence is dropped.
+class Sequence {
+public:
+    // Runs `fn`, then the next step at once.
+    Sequence& then(std::function<void()> fn);
+    // The next step starts `delay` later; waits add up from the moment the sequence was made.
+    Sequence& wait(Duration delay);
+    // Animates a property of `node` from its value when this step starts; the next step starts
+    // when the tween ends.
+    Sequence& tween(Node& node, Prop p, float to, Duration length, Ease e = Ease::Linear);
+
+private:
+    friend class Timeline;
+    struct Step {
+        enum Kind { Call, Wait, Tween } kind;
+        std::function<void()> fn;
+        Duration length{};
+        std::weak_ptr<Node> node;
+        Prop prop = Prop::X;
+        float to = 0;
+        Ease ease = Ease::Linear;
+    };
+    Sequence(std::weak_ptr<Node> owner, std::string key, double start)
+        : owner_(std::move(owner)), key_(std::move(key)), at_(start) {}
+    std::weak_ptr<Node> owner_;
+    std::string key_;
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    double at_;       // when the next step may start: the end of the last wait or tween
+    int tweenId_ = 0; // the running tween step's tween
+    bool cancelled_ = false;
+    bool over() const { return cancelled_ || owner_.expired() || (next_ >= steps_.size() && !tweenId_); }
+};
+
 class Timeline {
 public:
     // A new timeline becomes the current one until it is destroyed.
@@ -57,8 +95,8 @@ public:
     static Timeline& current();
 
     double now() const { return now_; }
-    // Moves time on to `ms`, running due delayed calls and timers in order, then steps tweens
-    // and visual states, then per-frame hooks. One call is one frame.
+    // Moves time on to `ms`, running due delayed calls, timers and sequence steps in order, then
+    // steps tweens and visual states, then per-frame hooks. One call is one frame.
     void frame(double ms);
 
     // --- tweens ---
@@ -80,9 +118,15 @@ public:
     // Cancels the owner's pending delayed calls with this key; keys of other nodes are theirs.
     void cancel(const Node& owner, const std::string& key);
     bool pending(const Node& owner, const std::string& key) const;
-    // Drops every delayed call and timer the node owns, as when it leaves; its tweens stay
-    // (stopTweens ends those).
+    // Drops every delayed call, timer and sequence the node owns, as when it leaves; its tweens
+    // stay (stopTweens ends those).
     void cancelAll(const Node& owner);
+
+    // --- sequences ---
+    // A sequence owned by `owner`: its leading steps run at the next frame, and `cancel(owner,
+    // key)`, `cancelAll(owner)` or the owner's death stop it as one, its running tween where it is.
+    // A sequence whose tween is stopped by others, or whose tweened node dies, runs nothing more.
+    Sequence& sequence(Node& owner, std::string key = {});
 
     // --- repeating timers ---
     // Calls `tick(count)` every `period`, `repeat` times (0: until stopped), then `complete`.
@@ -97,7 +141,7 @@ public:
 
     // True while something changes the picture by itself (tweens, playing states).
     bool animating() const;
-    // Time of the next delayed call or timer tick, or a negative number when none.
+    // Time of the next delayed call, timer tick or sequence step, or a negative number when none.
     double nextDue() const;
     // Drops everything (a test's end).
     void clear();
@@ -107,6 +151,7 @@ private:
     struct Pending;
     struct FrameHook;
     std::vector<std::unique_ptr<TweenEntry>> tweens_;
+    std::vector<std::shared_ptr<Sequence>> sequences_;
     std::vector<std::unique_ptr<Pending>> pending_;
     std::vector<FrameHook> hooks_;
     std::vector<std::weak_ptr<Node>> stateNodes_;
@@ -115,6 +160,10 @@ private:
     uint64_t seq_ = 0;
     Timeline* previous_ = nullptr;
     void runDue(double ms);
+    void advance(const std::shared_ptr<Sequence>& s);
+    void wake(const std::shared_ptr<Sequence>& s, double at);
+    void stopSequence(Sequence& s);
+    bool tweenRunning(int id) const;
 };
 
 }  // namespace eng

@@ -158,3 +158,122 @@ TEST(Timeline, NoSilentStandIns) {
     auto n = makeNode("n");
     EXPECT_THROW(n->onFrame([] {}), std::logic_error);
 }
+
+namespace {
+// A sequence that logs its steps: a, 500 ms, b, X to 100 over 200 ms, c, 100 ms, d.
+struct Scripted {
+    Timeline tl;
+    NodePtr owner = makeNode("view"), mover = makeNode("mover");
+    std::vector<std::string> ran;
+    Sequence& start(const std::string& key = {}) {
+        auto log = [this](const char* s) { return [this, s] { ran.push_back(s); }; };
+        return tl.sequence(*owner, key)
+            .then(log("a"))
+            .wait(500ms)
+            .then(log("b"))
+            .tween(*mover, Prop::X, 100, 200ms)
+            .then(log("c"))
+            .wait(100ms)
+            .then(log("d"));
+    }
+    using Log = std::vector<std::string>;
+};
+}  // namespace
+
+TEST(Sequence, StepsRunInOrderWithWaitsCountedFromItsMaking) {
+    Scripted f;
+    f.start("intro");
+    EXPECT_TRUE(f.ran.empty()) << "nothing runs while it is built";
+    EXPECT_TRUE(f.tl.pending(*f.owner, "intro"));
+    f.tl.frame(10);
+    EXPECT_EQ(f.ran, Scripted::Log{"a"});
+    f.tl.frame(499);
+    EXPECT_EQ(f.ran, Scripted::Log{"a"});
+    f.tl.frame(500);
+    EXPECT_EQ(f.ran, (Scripted::Log{"a", "b"})) << "the wait counts from the making, not from the first frame";
+    f.tl.frame(600);
+    EXPECT_FLOAT_EQ(f.mover->x(), 50);
+    EXPECT_EQ(f.ran.size(), 2u) << "the step after a tween waits for its end";
+    f.tl.frame(717);  // the tween ends at 700 and is seen on this frame
+    f.tl.frame(734);
+    EXPECT_FLOAT_EQ(f.mover->x(), 100);
+    EXPECT_EQ(f.ran, (Scripted::Log{"a", "b", "c"}));
+    f.tl.frame(799);
+    EXPECT_EQ(f.ran.size(), 3u);
+    f.tl.frame(800);
+    EXPECT_EQ(f.ran, (Scripted::Log{"a", "b", "c", "d"})) << "100 ms after the tween's own end";
+    EXPECT_FALSE(f.tl.pending(*f.owner, "intro"));
+    EXPECT_LT(f.tl.nextDue(), 0) << "a finished sequence leaves nothing behind";
+}
+
+TEST(Sequence, StoppedAsOneRunsNothingMoreAndLeavesItsTweenWhereItIs) {
+    struct Case {
+        const char* how;
+        std::function<void(Scripted&)> stop;
+    } cases[] = {
+        {"cancel by key", [](Scripted& f) { f.tl.cancel(*f.owner, "k"); }},
+        {"cancelAll", [](Scripted& f) { f.tl.cancelAll(*f.owner); }},
+        {"owner dies", [](Scripted& f) { f.owner.reset(); }},
+        {"its tween stopped by others", [](Scripted& f) { f.tl.stopTweens(*f.mover); }},
+    };
+    for (auto& c : cases) {
+        Scripted f;
+        f.start("k");
+        f.tl.frame(0);
+        f.tl.frame(500);
+        f.tl.frame(600);
+        c.stop(f);
+        for (double t = 600; t <= 2000; t += 50) f.tl.frame(t);
+        EXPECT_EQ(f.ran, (Scripted::Log{"a", "b"})) << c.how;
+        EXPECT_FLOAT_EQ(f.mover->x(), 50) << c.how;
+        if (f.owner) EXPECT_FALSE(f.tl.pending(*f.owner, "k")) << c.how;
+    }
+}
+
+TEST(Sequence, KeysOfSameNamedOwnersAreTheirOwnAndOtherWorkIsUntouched) {
+    Timeline tl;
+    auto a = makeNode("view"), b = makeNode("view");
+    std::vector<std::string> ran;
+    tl.sequence(*a, "k").wait(100ms).then([&] { ran.push_back("a"); });
+    tl.sequence(*b, "k").wait(100ms).then([&] { ran.push_back("b"); });
+    tl.after(*a, 100ms, [&] { ran.push_back("a's call"); }, "k");
+    tl.sequence(*a, "other").wait(100ms).then([&] { ran.push_back("a's other"); });
+    tl.cancel(*a, "k");
+    tl.frame(200);
+    EXPECT_EQ(ran, (std::vector<std::string>{"b", "a's other"}));
+}
+
+TEST(Sequence, AStepThatEndsItsSequenceOrLetsTheOwnerGoIsTheLast) {
+    for (bool dropOwner : {false, true}) {
+        Timeline tl;
+        auto parent = makeNode("parent");
+        auto owner = makeNode("view");
+        parent->addChild(owner);
+        Node* raw = owner.get();
+        owner.reset();  // the tree holds it alone now
+        std::vector<std::string> ran;
+        tl.sequence(*raw, "k")
+            .then([&] {
+                ran.push_back("first");
+                if (dropOwner) parent->removeAllChildren();
+                else tl.cancel(*raw, "k");
+            })
+            .then([&] { ran.push_back("second"); });
+        tl.frame(0);
+        tl.frame(100);
+        EXPECT_EQ(ran, std::vector<std::string>{"first"}) << (dropOwner ? "owner let go" : "cancelled itself");
+    }
+}
+
+TEST(Sequence, FinishTweensLetsItGoOnAtOnce) {
+    Scripted f;
+    f.start();
+    f.tl.frame(500);
+    f.tl.frame(550);
+    f.tl.finishTweens(*f.mover);
+    EXPECT_FLOAT_EQ(f.mover->x(), 100);
+    f.tl.frame(560);
+    EXPECT_EQ(f.ran, (Scripted::Log{"a", "b", "c"}));
+    f.tl.frame(660);
+    EXPECT_EQ(f.ran.size(), 4u) << "the last wait counts from the finish";
+}
