@@ -42,6 +42,7 @@ void DragBoard::pick(Live& p, eng::Event& e) {
     held_ = current_ = p.node;
     if (options_.raise && p.node->parent()) p.node->parent()->addChild(p.node);
     if (options_.grab == Grab::Centre) grab_ = p.node->bounds(p.node->parent()).centre() - p.from;
+    else if (options_.grab == Grab::Relative) grab_ = inParent(*p.node, e.stage);
     else grab_ = inParent(*p.node, e.stage) - p.from;
     stage_ = stage;
     moveListener_ = stage->onStage(life_.owner(), eng::EventType::Move, [this](eng::Event& m) { moved(m.stage); });
@@ -54,7 +55,9 @@ void DragBoard::moved(eng::Point canvas) {
     if (!held_) return;
     if (!kCanvas.contains(canvas) || !held_->shownOnStage()) return left();
     Live& p = *find(*held_);
-    eng::Point want = inParent(*p.node, canvas) - grab_;
+    eng::Point finger = inParent(*p.node, canvas);
+    eng::Point want = options_.grab == Grab::Relative ? p.node->position() + (finger - grab_) : finger - grab_;
+    if (options_.grab == Grab::Relative) grab_ = finger;
     if (options_.axis == Axis::X) want.y = p.from.y;
     if (options_.axis == Axis::Y) want.x = p.from.x;
     if (options_.limits) {

@@ -20,7 +20,10 @@ namespace travelume {
 
 class DragBoard {
 public:
-    enum class Grab { KeepOffset, Centre };
+    // How a held piece follows the finger: keeping the offset it was grabbed at, centred under
+    // the finger, or moved by each movement of the finger since the last (so a piece held back
+    // at a limit comes away from it as soon as the finger turns back).
+    enum class Grab { KeepOffset, Centre, Relative };
     enum class Axis { Free, X, Y };
     enum class Leave { Return, Drop };
 
@@ -109,7 +112,7 @@ private:
     Events events_;
     bool enabled_ = true;
     eng::NodePtr held_, current_;
-    eng::Point grab_;
+    eng::Point grab_;   // offset from the piece, or the finger's last point (Relative), in the parent
     eng::Stage* stage_ = nullptr;
     int moveListener_ = 0, releaseListener_ = 0;
     PieceLife life_;

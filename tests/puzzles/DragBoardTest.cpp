@@ -143,6 +143,22 @@ TEST_F(DragBoardTest, OneAxisACollisionRuleAndAGlideThatAPressStops) {
     h->wait(0.2);
     EXPECT_EQ(pos("block").x, 80) << "30 units at 200 a second";
 
+    // Held back at the wall, the block comes away as soon as the finger turns back, when it
+    // follows the finger's movements rather than the finger itself.
+    for (auto grab : {DragBoard::Grab::KeepOffset, DragBoard::Grab::Relative}) {
+        at("block").setX(160);
+        o.grab = grab;
+        board = std::make_unique<DragBoard>(*view, std::vector<std::string>{"block"}, o, listen());
+        eng::Point from = at("block").localToGlobal({40, 40});
+        h->pressAt(from);
+        h->stage().move({from.x + 200, from.y});  // 80 of it reach the wall
+        h->stage().move({from.x + 150, from.y});
+        EXPECT_EQ(pos("block").x, grab == DragBoard::Grab::Relative ? 190 : 240);
+        h->releaseAt({from.x + 150, from.y});
+        h->wait(0.5);
+    }
+    at("block").setX(80);
+
     dragBy("block", 70, 0, {40, 40});  // let go at 150, heading for 160
     h->wait(0.05);
     eng::Point midway = pos("block");
