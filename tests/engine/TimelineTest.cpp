@@ -277,3 +277,27 @@ TEST(Sequence, FinishTweensLetsItGoOnAtOnce) {
     f.tl.frame(660);
     EXPECT_EQ(f.ran.size(), 4u) << "the last wait counts from the finish";
 }
+
+namespace {
+// Schedules in its set-up, which its constructor could not.
+class Greeter : public Node {
+public:
+    Greeter(std::string name, std::vector<std::string>& log) : Node(std::move(name)), log_(log) {}
+    void setup() override {
+        log_.push_back("setup " + name());
+        Timeline::current().after(*this, 100ms, [this] { log_.push_back("hello from " + name()); });
+    }
+private:
+    std::vector<std::string>& log_;
+};
+}  // namespace
+
+TEST(Node, MakeRunsSetupOnceTheNodeIsOwned) {
+    Timeline tl;
+    std::vector<std::string> log;
+    std::shared_ptr<Greeter> g = make<Greeter>("door", log);
+    EXPECT_EQ(log, std::vector<std::string>{"setup door"});
+    tl.frame(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"setup door", "hello from door"}));
+    EXPECT_EQ(g->name(), "door");
+}
