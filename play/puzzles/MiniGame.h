@@ -69,12 +69,13 @@ private:
 template <class G>
 class GameSlot {
 public:
-    // The first call makes the game from `args` and adds it on top of `parent`; later calls show
-    // it again, on top, as it was left. Once dropped, the game is never made again: null.
+    // The first call makes the game from `args` (owned, its setup() run) and adds it on top of
+    // `parent`; later calls show it again, on top, as it was left. Once dropped, the game is never
+    // made again: null.
     template <class... A>
     G* open(eng::Node& parent, A&&... args) {
         if (dropped_) return nullptr;
-        if (!game_) game_ = std::make_shared<G>(std::forward<A>(args)...);
+        if (!game_) game_ = eng::make<G>(std::forward<A>(args)...);
         game_->show();
         parent.addChild(game_);
         return game_.get();

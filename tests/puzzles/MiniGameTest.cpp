@@ -30,13 +30,17 @@ private:
     std::unique_ptr<WheelLock> wheels_;
 };
 
-// A door whose single bolt opens it, telling `lockPuzzleReady` at once.
+// A door whose single bolt, shown half a second after the game is made, opens it and tells
+// `lockPuzzleReady` at once.
 class DoorGame : public MiniGame {
 public:
     explicit DoorGame(LockPuzzleReadyOwner& owner) : MiniGame("", owner) {
         addChild(stated("bolt", 300, 300, 0));
+        child("bolt").hide();
         child("bolt").on(eng::EventType::Tap, [this](eng::Event&) { finish(0ms); });
     }
+    // Work a constructor could not schedule.
+    void setup() override { eng::Timeline::current().after(*this, 500ms, [this] { child("bolt").show(); }); }
 };
 
 // A close-up that owns both.
@@ -122,6 +126,9 @@ TEST_F(MiniGameTest, TheReportComesEvenWhenTheCloseUpIsLeftDuringTheDelay) {
 TEST_F(MiniGameTest, EachGameTellsItsOwnOperationAndAGoneOwnerHearsNothing) {
     owner->code.open(*owner, *owner);
     DoorGame* door = owner->door.open(*owner, *owner);
+    EXPECT_FALSE(door->child("bolt").visible());
+    h->wait(0.5);
+    EXPECT_TRUE(door->child("bolt").visible()) << "the slot made the game through its set-up";
     tapIn(*door, "bolt");
     EXPECT_EQ(owner->heard, std::vector<std::string>{"lockPuzzleReady"}) << "a zero delay reports at once";
     EXPECT_FALSE(owner->door.exists());
