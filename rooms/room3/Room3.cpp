@@ -8,6 +8,7 @@
 #include "app/FXSounds.h"
 #include "play/Room.h"
 #include "play/RoomTable.h"
+#include "play/puzzles/StateLock.h"
 
 namespace travelume {
 namespace {
@@ -34,20 +35,14 @@ constexpr std::array<ChestKey, 3> kChestKeys{{
 // Key puzzle: the turning keys key1..key3 and the two states in which each stands right. With
 // four states a key lies horizontally in states 2 and 4 and upright in 1 and 3; the book on the
 // lectern shows gold and bronze lying, silver upright.
-struct KeyTarget {
-    int a, b;
-    bool holds(int s) const { return s == a || s == b; }
-};
-constexpr std::array<KeyTarget, 3> kKeyTargets{{{2, 4}, {1, 3}, {2, 4}}};
+constexpr std::array<Accepts, 3> kKeyTargets{{{2, 4}, {1, 3}, {2, 4}}};
 
 // Number puzzle: the states of num1..num4 that open the wall (the hymn board reads I II IV III).
-constexpr std::array<int, 4> kNumberCode{1, 2, 4, 3};
+constexpr std::array<Accepts, 4> kNumberCode{1, 2, 4, 3};
 
 constexpr eng::Duration kKeyPuzzleCloses = 800ms;  // after the chest opens
 constexpr eng::Duration kChestCreaks = 1s;
 constexpr eng::Duration kNumberPuzzleCloses = 1s;  // after the wall opens
-
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 }  // namespace
 
@@ -116,12 +111,10 @@ public:
         onTap("btn_chest_puzzle", [this] { chestTapped(); });
         onTap("puzzle/btn_left", [this] { chooseMode(true); });
         onTap("puzzle/btn_right", [this] { chooseMode(false); });
-        for (int d = 1; d <= 3; ++d) onTap(key(d), [this, d] { keyTapped(d); });
         pickUp("bar", kCrowbar, [this] { scene().hide("bar"); });
     }
 
 private:
-    static std::string key(int d) { return "puzzle/" + numbered("key", d); }
     static std::string glow(int d) { return "puzzle/" + numbered("glow", d); }
 
     bool allKeysPlaced() const {
@@ -155,31 +148,23 @@ private:
         sound("RattleToy");
     }
 
-    void keyTapped(int d) {
-        if (shown(glow(d))) {
-            int partner = d != 2 ? 2 : (shown(glow(1)) ? 1 : 3);
-            advance(key(d));
-            advance(key(partner));
-            sound("Unlock");
-        }
-        if (solved()) openChest();
-    }
-
-    bool solved() const {
-        for (int d = 1; d <= 3; ++d)
-            if (!kKeyTargets[d - 1].holds(state(key(d)))) return false;
-        return true;
+    // A glowing key turns with its partner: key 2 with the other glowing one.
+    std::vector<int> turnsWith(int d) const {
+        if (!shown(glow(d))) return {};
+        return {d, d != 2 ? 2 : (shown(glow(1)) ? 1 : 3)};
     }
 
     void openChest() {
         show({"chest_opened", "bar"}, mirrored);
-        for (int d = 1; d <= 3; ++d) stopTaps(key(d));
         hide("btn_chest_puzzle");
         stopTaps("btn_chest_puzzle");
         // The chest stays open whether or not the player is still looking at it.
         afterAnyway(kKeyPuzzleCloses, [this] { hide("puzzle"); });
         FXSounds::delayedPlay(kChestCreaks, "DoorCreak");
     }
+
+    StateLock keys_{*this, StateLock::row("puzzle/key", kKeyTargets),
+                    {.tapSound = "Unlock", .links = [this](int d) { return turnsWith(d); }}, [this] { openChest(); }};
 };
 
 // The great door, boarded up with three planks.
@@ -231,30 +216,20 @@ public:
     CloseupRoom3_6() : CloseupOf("CloseupRoom3_6") {
         nested("puzzle");
         onTap("btn_puzzle_open", [this] { open("puzzle"); });
-        for (int i = 1; i <= 4; ++i) onTap(num(i), [this, i] { numberTapped(i); });
         pickUp("silver_key", kSilverKey, [this] { scene().hide("silver_key_in_niche"); });
+        numbers_.mirrorTo(*this);  // the wall's own numerals follow the puzzle's
     }
 
 private:
-    static std::string num(int i) { return "puzzle/" + numbered("num", i); }
-
-    void numberTapped(int i) {
-        sound("Click");
-        advance(num(i));
-        for (int j = 1; j <= 4; ++j) setState(numbered("puz_num", j), state(num(j)));
-        for (int j = 1; j <= 4; ++j)
-            if (state(num(j)) != kNumberCode[j - 1]) return;
-        openWall();
-    }
-
     void openWall() {
         show({"wall_opened", "silver_key"});
         scene().show({"wall_opened", "silver_key_in_niche"});
-        for (int j = 1; j <= 4; ++j) stopTaps(num(j));
         afterAnyway(kNumberPuzzleCloses, [this] { hide("puzzle"); });
-        sound("HeavySlide");
         stopTaps("btn_puzzle_open");
     }
+
+    StateLock numbers_{*this, StateLock::row("puzzle/num", kNumberCode, {.mirror = "puz_num"}),
+                       {.tapSound = "Click", .solvedSound = "HeavySlide"}, [this] { openWall(); }};
 };
 
 TRAVELUME_ROOM(3, Room3);

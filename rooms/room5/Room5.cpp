@@ -8,6 +8,7 @@
 #include "app/FXSounds.h"
 #include "play/Room.h"
 #include "play/RoomTable.h"
+#include "play/puzzles/StateLock.h"
 #include "rooms/room5/UnblockGame.h"
 
 namespace travelume {
@@ -22,16 +23,15 @@ constexpr Item kRope{"ItemRopeRoom5", {400, 235}};
 // Handle, blade and rope joined in the bar.
 constexpr Item kPickaxe{"ItemMinepick", {}};
 
-// The stick panel opens with these sticks standing (true) and the others down, sticks 1 to 8;
-// the relief by the doorway shows the same row.
-constexpr std::array<bool, 8> kSticksUp = {false, true, true, false, true, false, true, true};
+// The stick panel opens with these sticks standing and the others down, sticks 1 to 8; the relief
+// by the doorway shows the same row.
+constexpr Accepts kUp = StateLock::kShown, kDown = StateLock::kHidden;
+constexpr std::array<Accepts, 8> kSticks = {kDown, kUp, kUp, kDown, kUp, kDown, kUp, kUp};
 constexpr eng::Duration kTileRisesAfter = 800ms;
 constexpr eng::Duration kChestCreaksAfter = 200ms;
 
 // The stones give way from the top of the pile down; the last one opens the passage.
 const std::array<std::string, 3> kStones = {"stone_1", "stone_2", "stone_3"};
-
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 }  // namespace
 
@@ -171,29 +171,11 @@ private:
 // The stick panel.
 class CloseupRoom5_5 : public CloseupOf<Room5> {
 public:
-    CloseupRoom5_5() : CloseupOf("CloseupRoom5_5") {
-        for (int i = 1; i <= static_cast<int>(kSticksUp.size()); ++i)
-            onTap(numbered("btn_", i), [this, i] { toggle(i); });
-    }
+    CloseupRoom5_5() : CloseupOf("CloseupRoom5_5") {}
 
 private:
-    void toggle(int stick) {
-        sound("Unlock");
-        eng::Node& s = node(numbered("stick_", stick));
-        s.setVisible(!s.visible());
-        if (solved()) solve();
-    }
-
-    bool solved() const {
-        for (int i = 1; i <= static_cast<int>(kSticksUp.size()); ++i)
-            if (shown(numbered("stick_", i)) != kSticksUp[static_cast<size_t>(i - 1)]) return false;
-        return true;
-    }
-
     void solve() {
-        for (int i = 1; i <= static_cast<int>(kSticksUp.size()); ++i) stopTaps(numbered("btn_", i));
         show({"hint", "puzzle_open"});
-        sound("HeavySlide");
         // Runs even if the player has left the panel by then: the view returns to the scene.
         afterAnyway(kTileRisesAfter, [this] {
             Room5& room = scene();
@@ -203,6 +185,13 @@ private:
             room.goBack();
         });
     }
+
+    StateLock sticks_{*this, StateLock::row("stick_", kSticks, {.button = "btn_"}),
+                      {.step = StateLock::Step::Toggle,
+                       .display = StateLock::Display::Visibility,
+                       .tapSound = "Unlock",
+                       .solvedSound = "HeavySlide"},
+                      [this] { solve(); }};
 };
 
 TRAVELUME_ROOM(5, Room5);
