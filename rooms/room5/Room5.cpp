@@ -71,10 +71,7 @@ public:
     // The puzzle is solved: the chest opens on the rope.
     void gameReady() override {
         show({"rope", "chest_open"});
-        if (puzzle_) {
-            removeChild(*puzzle_);
-            puzzle_.reset();
-        }
+        puzzle_.drop();
         FXSounds::delayedPlay(kChestCreaksAfter, "DoorCreak");
         stopTaps("chest_btn");
         hide("chest_btn");
@@ -86,11 +83,10 @@ private:
     // The lockpick stays in hand while the puzzle is open; it is used up when the chest opens.
     void showPuzzle() {
         sound("MetalDrop");
-        if (!puzzle_) puzzle_ = eng::make<UnblockGame>(*this);
-        addChild(puzzle_);
+        puzzle_.open(*this, *this);  // made the first time, then shown as it was left
     }
 
-    std::shared_ptr<UnblockGame> puzzle_;
+    GameSlot<UnblockGame> puzzle_;
 };
 
 // The three stones sealing the passage.

@@ -115,8 +115,7 @@ void Block::snapToGrid(std::function<void(Block&)> moved) {
 
 // ---- UnblockGame ---------------------------------------------------------------------------
 
-UnblockGame::UnblockGame(UnblockHost& host, const UnblockLevel& level) : eng::Node("UnblockGame"), main(host) {
-    eng::Library::current().buildInto(*this, "UnblockGame");
+UnblockGame::UnblockGame(UnblockHost& host, const UnblockLevel& level) : MiniGame("UnblockGame", host), main(host) {
     block_holder = eng::makeNode("block_holder");
     block_holder->setPosition(kBlockLayerAt.x, kBlockLayerAt.y);
     addChild(block_holder);
@@ -245,7 +244,7 @@ void UnblockGame::levelOver() {
     if (gameState == "over") return;
     gameState = "over";
     sound("Unlock");
-    eng::Timeline::current().after(*this, kReportDelay, [this] { main.gameReady(); });
+    finish(kReportDelay);
 }
 
 }  // namespace travelume

@@ -10,6 +10,7 @@
 
 #include "engine/Node.h"
 #include "play/PlayView.h"
+#include "play/puzzles/MiniGame.h"
 
 namespace travelume {
 
@@ -41,11 +42,7 @@ struct UnblockLevel {
 const UnblockLevel& chestLevel();
 
 // What hosts the puzzle: told once, a second after the puzzle is solved.
-class UnblockHost {
-public:
-    virtual ~UnblockHost() = default;
-    virtual void gameReady() = 0;
-};
+using UnblockHost = GameReadyOwner;
 
 class UnblockGame;
 
@@ -81,7 +78,7 @@ public:
     static std::string symbolFor(const BlockEntry& e);
 };
 
-class UnblockGame : public eng::Node {
+class UnblockGame : public MiniGame {
 public:
     struct Grid {
         int size = 7;
