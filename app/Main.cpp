@@ -337,6 +337,7 @@ void Main::chapterStarted(int n) {
 }
 
 void Main::chapterMissing() {
+    screens_.show(*chapters);
     screens_.bringToFront(*chapters);
     chapters->resetChapters();
 }

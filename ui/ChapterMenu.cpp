@@ -163,10 +163,11 @@ void ChapterMenu::tapCard(eng::Node& card) {
         eng::log("Chapter card without a chapter number: '" + card.child("num").text() + "'");
         return;
     }
+    // Hidden first: a chapter that cannot start brings the carousel back, and that must win.
+    dismiss();
     MenuShell& s = shell();
     s.gotoGame();
     s.currentGame()->gotoRoom(n);
-    dismiss();
     sound("Click");
 }
 
