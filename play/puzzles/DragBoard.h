@@ -69,6 +69,7 @@ public:
 
     // Pieces are paths under `view`. Throws eng::LookupError for a missing child.
     DragBoard(eng::Node& view, std::vector<std::string> pieces, Options options, Events events);
+    // The same with no one listening.
     DragBoard(eng::Node& view, std::vector<std::string> pieces, Options options)
         : DragBoard(view, std::move(pieces), std::move(options), Events{}) {}
 
@@ -78,6 +79,7 @@ public:
     eng::Node* current() const { return current_.get(); }
     // Runs the target test on a piece now (after turning it); true when it locked.
     bool tryLock(eng::Node& piece);
+    // Whether the piece has locked onto a target; how many have.
     bool locked(const eng::Node& piece) const;
     int lockedCount() const;
     // Where the piece was when it was last picked up (its start before that).
@@ -86,7 +88,7 @@ public:
     void cancel();
     // While disabled no piece can be picked up; a drag under way is cancelled.
     void setEnabled(bool on);
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return enabled_; }  // pieces can be picked up
 
 private:
     struct Live {

@@ -41,8 +41,8 @@ public:
     void reset();
     // While disabled (or pausing after a wrong press), touches are ignored silently.
     void setEnabled(bool on) { enabled_ = on; }
-    bool pausing() const { return pausing_; }
-    bool solved() const { return solved_; }
+    bool pausing() const { return pausing_; }  // the pause after a wrong press runs
+    bool solved() const { return solved_; }    // the lock has opened
 
 private:
     bool counted(int n) const;
