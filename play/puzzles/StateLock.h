@@ -53,7 +53,8 @@ public:
         std::function<bool(const StateLock&)> solvedWhen = {};
     };
 
-    // Builds the lock over `view`'s children; `solved` runs once, when every piece stands right.
+    // Builds the lock over `view`'s children; `solved` runs once, when every piece stands right
+    // (or `solvedWhen` says the lock is open).
     // Throws eng::LookupError for a missing child or a piece without the states it needs.
     StateLock(eng::Node& view, std::vector<Piece> pieces, Options options, std::function<void()> solved);
 
