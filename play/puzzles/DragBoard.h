@@ -61,6 +61,8 @@ public:
     };
     struct Events {
         std::function<void(eng::Node&)> picked = {};
+        // A dropped piece sets off for `to` (its cell, or back): it owns that place from now on.
+        std::function<void(eng::Node&, eng::Point to)> settling = {};
         // After a drop has settled (in a cell, back, or where it lay): the win test goes here.
         std::function<void(eng::Node&)> dropped = {};
         // The piece locked onto target n (from 1, in table order); it no longer moves.
