@@ -102,6 +102,7 @@ void DragBoard::drop(Live& p) {
 }
 
 void DragBoard::settle(Live& p, eng::Point to) {
+    if (events_.settling) events_.settling(*p.node, to);
     eng::Point at = p.node->position();
     float distance = std::hypot(to.x - at.x, to.y - at.y);
     eng::Duration time = options_.glide;

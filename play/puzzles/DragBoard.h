@@ -61,6 +61,8 @@ public:
     };
     struct Events {
         std::function<void(eng::Node&)> picked = {};
+        // A dropped piece sets off for `to` (its cell, or back): it owns that place from now on.
+        std::function<void(eng::Node&, eng::Point to)> settling = {};
         // After a drop has settled (in a cell, back, or where it lay): the win test goes here.
         std::function<void(eng::Node&)> dropped = {};
         // The piece locked onto target n (from 1, in table order); it no longer moves.
@@ -69,6 +71,7 @@ public:
 
     // Pieces are paths under `view`. Throws eng::LookupError for a missing child.
     DragBoard(eng::Node& view, std::vector<std::string> pieces, Options options, Events events);
+    // The same with no one listening.
     DragBoard(eng::Node& view, std::vector<std::string> pieces, Options options)
         : DragBoard(view, std::move(pieces), std::move(options), Events{}) {}
 
@@ -78,6 +81,7 @@ public:
     eng::Node* current() const { return current_.get(); }
     // Runs the target test on a piece now (after turning it); true when it locked.
     bool tryLock(eng::Node& piece);
+    // Whether the piece has locked onto a target; how many have.
     bool locked(const eng::Node& piece) const;
     int lockedCount() const;
     // Where the piece was when it was last picked up (its start before that).
@@ -86,7 +90,7 @@ public:
     void cancel();
     // While disabled no piece can be picked up; a drag under way is cancelled.
     void setEnabled(bool on);
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return enabled_; }  // pieces can be picked up
 
 private:
     struct Live {

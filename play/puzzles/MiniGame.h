@@ -80,8 +80,10 @@ public:
         parent.addChild(game_);
         return game_.get();
     }
+    // The game, or null before its first use and after it is dropped.
     G* get() const { return game_.get(); }
     G* operator->() const { return game_.get(); }
+    // Made and not dropped.
     bool exists() const { return game_ != nullptr; }
     // Made, visible and attached.
     bool shown() const { return game_ && game_->visible() && game_->parent(); }
@@ -97,7 +99,7 @@ public:
         game_.reset();
         dropped_ = true;
     }
-    bool dropped() const { return dropped_; }
+    bool dropped() const { return dropped_; }  // dropped for good
 
 private:
     std::shared_ptr<G> game_;

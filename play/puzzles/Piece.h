@@ -74,6 +74,7 @@ private:
 class PieceLife {
 public:
     PieceLife();
+    // Takes the piece's handlers off the nodes that still live; its timed work dies with it.
     ~PieceLife();
     PieceLife(const PieceLife&) = delete;
     PieceLife& operator=(const PieceLife&) = delete;

@@ -50,8 +50,8 @@ public:
     float angle(int n) const;
     // A turn or its settling time is still running.
     bool turning() const { return busy_; }
-    bool solved() const { return solved_; }
-    int size() const { return static_cast<int>(rings_.size()); }
+    bool solved() const { return solved_; }                        // the lock has opened
+    int size() const { return static_cast<int>(rings_.size()); }  // how many rings
 
 private:
     struct Live {

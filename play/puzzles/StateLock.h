@@ -53,15 +53,18 @@ public:
         std::function<bool(const StateLock&)> solvedWhen = {};
     };
 
-    // Builds the lock over `view`'s children; `solved` runs once, when every piece stands right.
+    // Builds the lock over `view`'s children; `solved` runs once, when every piece stands right
+    // (or `solvedWhen` says the lock is open).
     // Throws eng::LookupError for a missing child or a piece without the states it needs.
     StateLock(eng::Node& view, std::vector<Piece> pieces, Options options, std::function<void()> solved);
 
     // Pieces stem1 … stemN with the targets of one table row, in order.
     static std::vector<Piece> row(const std::string& stem, std::span<const Accepts> targets, const Row& more);
+    // The same with nothing more in the row.
     static std::vector<Piece> row(const std::string& stem, std::span<const Accepts> targets) {
         return row(stem, targets, Row{});
     }
+    // The same from a list written in place.
     static std::vector<Piece> row(const std::string& stem, std::initializer_list<Accepts> targets) {
         return row(stem, std::span<const Accepts>(targets.begin(), targets.size()), Row{});
     }
@@ -81,11 +84,12 @@ public:
     void reset();
     // While disabled, touches are ignored silently.
     void setEnabled(bool on) { enabled_ = on; }
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return enabled_; }  // touches are taken
     // Every piece stands right now.
     bool matches() const;
-    bool solved() const { return solved_; }
-    int size() const { return static_cast<int>(pieces_.size()); }
+    bool solved() const { return solved_; }                         // the lock has opened
+    int size() const { return static_cast<int>(pieces_.size()); }  // how many pieces
+    // The node of piece n.
     eng::Node& piece(int n) const;
 
 private:

@@ -42,9 +42,10 @@ public:
     int state(int n) const;
     // While disabled (pieces missing, say), touches are ignored silently.
     void setEnabled(bool on) { enabled_ = on; }
+    // Every piece shows its target now.
     bool matches() const;
-    bool solved() const { return solved_; }
-    int size() const { return static_cast<int>(pieces_.size()); }
+    bool solved() const { return solved_; }                         // the board has reported
+    int size() const { return static_cast<int>(pieces_.size()); }  // how many pieces
 
 private:
     void touch(int n);

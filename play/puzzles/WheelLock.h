@@ -28,10 +28,10 @@ public:
     class Combination {
     public:
         Combination(const char* text) : Combination(std::string_view(text)) {}  // NOLINT: reads as the code
-        Combination(std::string_view text);                                     // NOLINT
-        Combination(std::initializer_list<int> states);
-        Combination(const std::vector<int>& states);
-        const std::vector<std::string>& symbols() const { return symbols_; }
+        Combination(std::string_view text);                                     // NOLINT: one wheel a character
+        Combination(std::initializer_list<int> states);                         // one wheel a state
+        Combination(const std::vector<int>& states);                            // the same from a table
+        const std::vector<std::string>& symbols() const { return symbols_; }    // one per wheel
     private:
         std::vector<std::string> symbols_;
     };
@@ -60,8 +60,8 @@ public:
     void turn(int n, int by);
     // Every wheel back to the start (or to how it was drawn); nothing once open.
     void reset();
-    bool solved() const { return solved_; }
-    int size() const { return static_cast<int>(wheels_.size()); }
+    bool solved() const { return solved_; }                         // the padlock has opened
+    int size() const { return static_cast<int>(wheels_.size()); }  // how many wheels
 
 private:
     struct Live {

@@ -136,7 +136,11 @@ TEST_F(DragBoardTest, OneAxisACollisionRuleAndAGlideThatAPressStops) {
     dragBy("block", 500, 90, {40, 40});
     EXPECT_EQ(pos("block").y, 100) << "only along its axis";
     EXPECT_EQ(pos("block").x, 240) << "stopped flush against the wall";
+    eng::Point heading;
+    board = std::make_unique<DragBoard>(*view, std::vector<std::string>{"block"}, o,
+                                        DragBoard::Events{.settling = [&](eng::Node&, eng::Point to) { heading = to; }});
     dragBy("block", -130, 0, {40, 40});  // let go at 110: the nearest cell is at 80
+    EXPECT_EQ(heading, (eng::Point{80, 100})) << "told where it is heading as it sets off";
     h->wait(0.05);
     EXPECT_GT(pos("block").x, 80) << "gliding, not jumped";
     EXPECT_LT(pos("block").x, 110);
