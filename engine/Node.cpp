@@ -301,6 +301,13 @@ void Node::setText(std::string t) {
     Damage::mark();
 }
 
+void Node::setOverlay(Color c, float amount) {
+    Overlay o{c, std::clamp(amount, 0.f, 1.f)};
+    if (o == overlay_) return;
+    overlay_ = o;
+    Damage::mark();
+}
+
 void Node::setTextColor(Color c) {
     if (textStyle && textStyle->color == c) return;
     auto own = textStyle ? std::make_shared<TextStyle>(*textStyle) : std::make_shared<TextStyle>();

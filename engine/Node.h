@@ -50,6 +50,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A colour that every pixel of a subtree moves towards by `amount`: 0 leaves it, 1 replaces the
+// colours (alpha kept). A flash or a silhouette, where the multiplying tint can only darken.
+struct Overlay {
+    Color color;
+    float amount = 0;
+    friend bool operator==(Overlay, Overlay) = default;
+};
+
 // Set whenever anything visible changes; the loop redraws only then.
 struct Damage {
     static inline bool dirty = true;
@@ -136,6 +144,10 @@ public:
     bool shownOnStage() const;
     Color tint() const { return tint_; }
     void setTint(Color c) { if (!(c == tint_)) { tint_ = c; Damage::mark(); } }
+    Overlay overlay() const { return overlay_; }
+    // Moves the subtree's colours towards `c` by `amount` (clamped to 0..1), after this node's
+    // tint and under its ancestors' tints and overlays.
+    void setOverlay(Color c, float amount);
     const std::optional<Rect>& clip() const { return clip_; }
     // Clips this node's subtree to a rectangle in its own coordinates.
     void setClip(std::optional<Rect> r) {
@@ -235,6 +247,7 @@ private:
     float x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
     bool visible_ = true, touchEnabled_ = true, touchChildren_ = true;
     Color tint_;
+    Overlay overlay_;
     std::optional<Rect> clip_;
     struct Listener { int id; EventType type; Handler fn; };
     std::vector<Listener> listeners_;
