@@ -199,8 +199,10 @@ public:
     // Shows state n and stops playing.
     void gotoAndStop(int n);
     // Shows state n and plays on at the library's frame rate; with `holdAt` it stops there,
-    // otherwise it wraps from the last state to the first.
-    void gotoAndPlay(int n, int holdAt = 0);
+    // otherwise it wraps from the last state to the first. `atEnd` runs once, when the shown
+    // state is `holdAt` (or the last state, before wrapping), at once when it starts there or
+    // cannot play; stopping or playing again first drops it.
+    void gotoAndPlay(int n, int holdAt = 0, std::function<void()> atEnd = {});
     void stop();
     bool playing() const { return playing_; }
     // Shows the next state, wrapping from the last back to 1.
@@ -256,6 +258,9 @@ private:
     bool playing_ = false;
     int holdAt_ = 0;
     double nextStateAt_ = 0;
+    std::function<void()> atEnd_;
+    bool atEndState() const;
+    void runAtEnd();
     std::string text_;
     friend void attachStage(Node&, Stage*);
     Stage* stage_ = nullptr;  // set on the root only
