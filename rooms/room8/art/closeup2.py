@@ -20,8 +20,7 @@ def build(out):
     o(rect(0, WALL_Y - 4, 850, 8, fill='#4a4236', opacity=0.6))
     o(g(ground(d, 0, WALL_Y, 850, 540 - WALL_Y, seed=23, s=3.0)))
     px, py = PLANT_2
-    o(shadow(d, px + 10, py + 100, 110, 18, 0.4))
-    o(named('plant', herb(d, HERB_S) + [tap_area(-90, -110, 180, 210)], px, py))
+    o(named('plant', [shadow(d, 10, 100, 110, 18, 0.4)] + herb(d, HERB_S) + [tap_area(-90, -110, 180, 210)], px, py))
     mx, my = POT_2
     o(named('pot', mortar(d, MORTAR_S), mx, my))
     o(named('chops', chops(d, MORTAR_S), mx, my, hidden=True))

@@ -125,7 +125,6 @@ def court(d):
     o.append(region(6, c6.boulder(d)))
     o.append(g(stone_disc_frame(d, MINI_R, 0.45, sun=True), transform=f'translate({MINI[0]} {MINI[1]})'))
     o.append(region(2, [g(objects.mortar(d, c2.MORTAR_S), transform=f'translate({POT_2[0]} {POT_2[1]})')]))
-    o.append(shadow(d, *to_scene(2, PLANT_2[0] + 10, PLANT_2[1] + 100), 30, 5, 0.4))
     return o
 
 
@@ -154,7 +153,7 @@ def build(out):
     o(g(cubes_panel(d)))
     o(g(court(d)))
     o(named('miniPuzzle', ring_nodes(d, MINI_R, 0.45), *MINI))
-    o(named_obj('plant', 2, *PLANT_2, objects.herb(d, c2.HERB_S)))
+    o(named_obj('plant', 2, *PLANT_2, [shadow(d, 10, 100, 110, 18, 0.4)] + objects.herb(d, c2.HERB_S)))
     o(named_obj('cup_chops', 2, *POT_2, objects.chops(d, c2.MORTAR_S), hidden=True))
     o(named_obj('cup_powder', 2, *POT_2, objects.powder_heap(d, c2.MORTAR_S), hidden=True))
     o(g(buttons()))
