@@ -149,9 +149,11 @@ def build(out):
     o(named_obj('knife', 1, *KNIFE_1, [g(objects.tumi(d, 2.0), transform='rotate(-12) translate(0 4)')]))
     o(named_obj('byrkalka', 1, *BYRKALKA_1, no_taps(c1.hanging_byrkalka(d))))
     o(g(gate(d)))
-    o(g(gate_children(d)))
     o(g(cubes_panel(d)))
     o(g(court(d)))
+    # named children above all plain art near them: a plain layer takes touches over its whole
+    # bounding box, so none may lie above the doorway
+    o(g(gate_children(d)))
     o(named('miniPuzzle', ring_nodes(d, MINI_R, 0.45), *MINI))
     o(named_obj('plant', 2, *PLANT_2, [shadow(d, 10, 100, 110, 18, 0.4)] + objects.herb(d, c2.HERB_S)))
     o(named_obj('cup_chops', 2, *POT_2, objects.chops(d, c2.MORTAR_S), hidden=True))
