@@ -108,7 +108,7 @@ def peg(doc):
 
 def hanging_byrkalka(doc):
     return [path('M0,-82 Q-10,-74 -4,-62', stroke=RED, stroke_width=3, fill='none'),
-            g(pestle(doc, 1.9), transform='translate(0 6)'), tap_area(-40, -90, 80, 170)]
+            g(pestle(doc, 1.9), transform='translate(0 6)'), tap_area(-36, -90, 72, 170)]
 
 
 def leaning_knife(doc):

@@ -17,8 +17,7 @@ def parts(doc, pic, clip, s=2.1):
     """Three stone cubes, each with a fragment of the sky and the sun on its face."""
     o = []
     for (dx, dy, frag) in ((-60, 26, 1), (54, 30, 2), (0, -34, 7)):
-        ox, oy = cell_origin(frag)
-        paint = g(use(pic, transform=f'translate({-ox} {-oy})'), clip_path=f'url(#{clip})')
+        paint = picture.fragment(pic, clip, frag)
         o.append(g(cube(doc, s, '#cfc4ad', '#9d927c', '#e4dccb', paint=paint), transform=f'translate({dx} {dy})'))
     return o
 

@@ -11,16 +11,15 @@ from objects import powder_heap, crystal as crystal_art
 import picture
 from picture import CELL, COLS, ROWS, W, H, cell_origin
 
-X0, Y0 = 350, 84                  # top-left of p_1
-BASIN = (132, 196)                # middle of the basin's mouth
-CRYSTAL = (132, 150)
+X0, Y0 = 360, 120                 # top-left of p_1
+BASIN = (150, 220)                # middle of the basin's mouth
+CRYSTAL = (150, 174)
 
 
 def piece(doc, i, pic_id, clip_id):
     states = []
     for k in range(1, 25):
-        ox, oy = cell_origin(k)
-        states.append(g(g(use(pic_id, transform=f'translate({-ox} {-oy})'), clip_path=f'url(#{clip_id})'), class_='state'))
+        states.append(g(picture.fragment(pic_id, clip_id, k), class_='state'))
     # the cube's bevel, the same for every fragment
     bev = [path(f'M1.5,{CELL - 1.5} V1.5 H{CELL - 1.5}', stroke='#ffffff', stroke_width=3, fill='none', opacity=0.35),
            path(f'M{CELL - 1.5},1.5 V{CELL - 1.5} H1.5', stroke='#1a1408', stroke_width=3, fill='none', opacity=0.4),
@@ -108,7 +107,7 @@ def build(out):
                        circle(-30, -4, 4, fill='#c8f4ff', opacity=0.8), circle(24, -8, 5, fill='#c8f4ff', opacity=0.6),
                        circle(6, -16, 3, fill='#c8f4ff', opacity=0.6), glow(d, 0, -10, 70, '#7fe0ff', 0.45)], bx, by, hidden=True))
     o(named('crystal', g(crystal_art(d, 1.6)), *CRYSTAL, hidden=True))
-    o(named('btn_interaction', tap_area(-360, -182, 780, 372), 400, 240))
+    o(named('btn_interaction', tap_area(-365, -165, 730, 330), 425, 255))
     d.write(out, 'Close-up 5 of chapter 8: the 24 painted cubes p_1..p_24 (24 states each, state k = fragment k), '
                  'the yellow highlight, the serpent basin with its glow, powder, potion and crystal. 850 x 540.')
 

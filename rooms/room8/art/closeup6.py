@@ -53,7 +53,7 @@ def boulder(doc):
 def build(out):
     d = Doc('s', (0, 0, 850, 540))
     o = d.out
-    o(g(ground(d, 0, 0, 850, 540, seed=66, s=2.6)))
+    o(g(ground(d, 0, -20, 850, 560, seed=66, s=2.6)))
     cx, cy = CENTRE
     o(g(boulder(d)))
     o(g(stone_disc_frame(d, R, K), transform=f'translate({cx} {cy})'))

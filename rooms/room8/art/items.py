@@ -26,8 +26,7 @@ def cubes(d):
     clip = d.clip(rect(0, 0, CELL, CELL))
     o = []
     for (dx, dy, frag) in ((-16, 12, 1), (17, 13, 2), (0, -15, 7)):
-        ox, oy = cell_origin(frag)
-        paint = g(use(pic, transform=f'translate({-ox} {-oy})'), clip_path=f'url(#{clip})')
+        paint = picture.fragment(pic, clip, frag)
         o.append(g(cube(d, 0.82, '#cfc4ad', '#9d927c', '#e4dccb', paint=paint), transform=f'translate({dx} {dy})'))
     return g(o)
 

@@ -11,7 +11,7 @@ REGION = {
     2: (602, 357, 3.4),      # the mortar and the mint on the right
     3: (20, 170, 6.0),       # the two niches high on the left
     4: (290, 170, 2.656),    # the gate: crystal slot, two cog niches, the doorway
-    5: (612, 150, 3.6),      # the painted cubes and the serpent basin
+    5: (607, 245, 3.6),      # the painted cubes and the serpent basin
     6: (176.5, 409, 6.2),    # the disc of circles on its boulder
     7: (120, 150, 5.0),      # the carved tablet
 }

@@ -167,13 +167,13 @@ def potion(doc, s=1.0):
     return o
 
 
-def cube(doc, s, face, side, top, paint=None):
+def cube(doc, s, face, side, top, paint=None, cell=68):
     """A stone cube seen from a little above the right: three faces and a painted front."""
     o = [poly([(-14 * s, -6 * s), (14 * s, -6 * s), (14 * s, 22 * s), (-14 * s, 22 * s)], fill=face, stroke=LINE, stroke_width=SW * 0.8 * s, stroke_linejoin='round'),
          poly([(14 * s, -6 * s), (22 * s, -14 * s), (22 * s, 14 * s), (14 * s, 22 * s)], fill=side, stroke=LINE, stroke_width=SW * 0.8 * s, stroke_linejoin='round'),
          poly([(-14 * s, -6 * s), (-6 * s, -14 * s), (22 * s, -14 * s), (14 * s, -6 * s)], fill=top, stroke=LINE, stroke_width=SW * 0.8 * s, stroke_linejoin='round')]
     if paint:
-        o.append(g(paint, transform=f'translate({f(-12 * s)} {f(-4 * s)}) scale({f(24 * s / 76)})'))
+        o.append(g(paint, transform=f'translate({f(-12 * s)} {f(-4 * s)}) scale({f(24 * s / cell)})'))
     return o
 
 

@@ -7,14 +7,22 @@ from svg import *
 from world import *
 from objects import condor
 
-CELL = 76
+CELL = 68                        # a cube's face in the close-up
 COLS, ROWS = 6, 4
 W, H = CELL * COLS, CELL * ROWS
+AW, AH = 456, 304                # the picture is drawn in these units and scaled onto the cubes
+ART_SCALE = CELL / 76
 
 
 def cell_origin(i):
     """Top-left of piece p_i (i = 1..24) inside the picture."""
     return ((i - 1) % COLS) * CELL, ((i - 1) // COLS) * CELL
+
+
+def fragment(pic, clip, k):
+    """Fragment k of the picture (`pic` a <defs> id of art(), `clip` a CELL x CELL clip), at (0, 0)."""
+    ox, oy = cell_origin(k)
+    return g(use(pic, transform=f'translate({-ox} {-oy}) scale({f(ART_SCALE)})'), clip_path=f'url(#{clip})')
 
 
 def house(x, y, w, h, roof='#c9a25a', wall='#bdb39e'):
@@ -43,7 +51,7 @@ def art(doc):
     rnd = random.Random(88)
     o = []
     sk = doc.lin([(0, '#3f7cc4'), (0.55, '#8ec0e6'), (1, '#d6ecf4')], 0, 0, 0, 190, user=True)
-    o.append(rect(0, 0, W, H, fill=f'url(#{sk})'))
+    o.append(rect(0, 0, AW, AH, fill=f'url(#{sk})'))
     # the sun with its face and long rays
     sx, sy = 78, 72
     for k in range(16):
@@ -127,14 +135,14 @@ def art(doc):
         x, y = rnd.uniform(160, 456), rnd.uniform(236, 304)
         o.append(path(f'M{f(x)},{f(y)} l-1,-4 M{f(x + 2)},{f(y)} l1,-4', stroke='#3f6a24', stroke_width=0.8, opacity=0.6))
     # the stepped border in red and cream
-    o.append(rect(3, 3, W - 6, H - 6, fill='none', stroke=RED, stroke_width=6))
+    o.append(rect(3, 3, AW - 6, AH - 6, fill='none', stroke=RED, stroke_width=6))
     d = ''
-    for i in range(0, W, 12):
+    for i in range(0, AW, 12):
         d += f'M{i},9 h6 v-3 h6 '
-        d += f'M{i},{H - 9} h6 v3 h6 '
-    for j in range(0, H, 12):
+        d += f'M{i},{AH - 9} h6 v3 h6 '
+    for j in range(0, AH, 12):
         d += f'M9,{j} v6 h-3 v6 '
-        d += f'M{W - 9},{j} v6 h3 v6 '
+        d += f'M{AW - 9},{j} v6 h3 v6 '
     o.append(path(d, stroke=CREAM, stroke_width=1.6, fill='none'))
-    o.append(rect(7.5, 7.5, W - 15, H - 15, fill='none', stroke='#6a2418', stroke_width=1.2))
+    o.append(rect(7.5, 7.5, AW - 15, AH - 15, fill='none', stroke='#6a2418', stroke_width=1.2))
     return o

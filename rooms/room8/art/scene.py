@@ -110,8 +110,7 @@ def cubes_panel(d):
     art = c5.frame(d)
     for i in range(1, 25):
         x, y = picture.cell_origin(i)
-        ox, oy = picture.cell_origin(order[i - 1])
-        art.append(g([g(use(pic, transform=f'translate({-ox} {-oy})'), clip_path=f'url(#{clip})'),
+        art.append(g([picture.fragment(pic, clip, order[i - 1]),
                       rect(0, 0, picture.CELL, picture.CELL, fill='#c9c0ac', opacity=0.45),
                       rect(0.5, 0.5, picture.CELL - 1, picture.CELL - 1, fill='none', stroke=LINE, stroke_width=2)],
                      transform=f'translate({c5.X0 + x} {c5.Y0 + y})'))
@@ -131,7 +130,7 @@ def court(d):
 def buttons():
     """The close-up openers: invisible, each over the thing it opens."""
     spots = {1: (22, 262, 236, 132), 2: (640, 372, 200, 132), 3: (44, 166, 112, 54), 4: (300, 168, 316, 226),
-             5: (620, 158, 226, 124), 6: (198, 408, 96, 88), 7: (160, 162, 92, 88)}
+             5: (620, 264, 208, 106), 6: (198, 408, 96, 88), 7: (160, 162, 92, 88)}
     return [named(f'closeup_btn_{n}', [tap_area(x, y, w, h)]) for n, (x, y, w, h) in spots.items()]
 
 
