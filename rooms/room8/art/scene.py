@@ -5,7 +5,7 @@ mortar and the mint; in the grass, the boulder with the disc of circles.
 
 Everything a close-up shows is drawn here with the close-up's own drawing, scaled down into the
 rectangle that close-up magnifies (layout.REGION)."""
-import os, sys
+import os, sys, random
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import *
 from world import *
@@ -64,6 +64,16 @@ def wall(d):
     o.append(rect(0, WALL_TOP - 4, 850, 7, fill='#a99d86', stroke=GRANITE_DARK, stroke_width=1))
     o.append(grass_tufts(0, 850, WALL_TOP - 2, 0.7, seed=4, n=40))
     o.append(rect(0, WALL_BASE - 6, 850, 6, fill='#3a3328', opacity=0.35))
+    # weeds and small flowers along the wall's foot, moss in a few joints
+    o.append(grass_tufts(0, 850, WALL_BASE + 3, 1.3, seed=19, n=70, col='#5d8a34'))
+    rnd = random.Random(23)
+    for _ in range(26):
+        x = rnd.uniform(10, 840)
+        if 60 < x < 200 or 500 < x < 620:
+            continue                       # not in front of the shaft or the doorway
+        o.append(circle(x, WALL_BASE + rnd.uniform(-4, 2), rnd.uniform(1.4, 2.2), fill=rnd.choice(['#f4e27a', '#ffffff', '#e9a0c8'])))
+    for (x, y, w) in ((262, 214, 18), (700, 190, 22), (44, 250, 14), (388, 330, 16), (770, 330, 12)):
+        o.append(path(f'M{x},{y} q{w / 4},-3 {w / 2},0 q{w / 4},-3 {w / 2},0', stroke='#6b9c3a', stroke_width=2.2, fill='none', stroke_linecap='round', opacity=0.8))
     return o
 
 
