@@ -145,9 +145,10 @@ private:
         gate.hide("grid");
         scene().show("doorOpen");
         scene().hide({"grid", "closeup_btn_4"});
-        // Only while the player still looks into the shaft: the gate grinds and the view returns to
-        // the court (the sound first: leaving the close-up ends what it has scheduled).
-        script().wait(kBackAfterCogs).sound("StoneMoving").then([this] { scene().goBack(); });
+        // The gate grinds open whatever the player does; the view returns to the court only if the
+        // player still looks into the shaft.
+        afterAnyway(kBackAfterCogs, [] { sound("StoneMoving"); });
+        script().wait(kBackAfterCogs).then([this] { scene().goBack(); });
     }
 };
 
@@ -268,7 +269,8 @@ private:
         CloseupRoom8_4::_instance->hide("fence_1");
         CloseupRoom8_4::_instance->show("cog2");
         stopTaps("btn_reset");
-        script().wait(kBackAfterCircles).sound("StoneMoving").then([this] { scene().goBack(); });
+        afterAnyway(kBackAfterCircles, [] { sound("StoneMoving"); });
+        script().wait(kBackAfterCircles).then([this] { scene().goBack(); });
     }
 
     RingLock circles_{*this, kCircles, {.tapSound = "HeavySlide"}, [this] { solved(); }};

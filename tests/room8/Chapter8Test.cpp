@@ -412,3 +412,17 @@ TEST_F(Chapter8, EveryNameTheRulesUseIsInTheLibraryAsTheRulesStartIt) {
                              "ItemCog1", "ItemCog2"})
         EXPECT_TRUE(lib.has(item)) << item;
 }
+
+TEST_F(Chapter8, TheGateGrindsOpenEvenIfThePlayerHasLeftButTheNextViewStaysOpen) {
+    enterAndLook();
+    play("tap closeup_btn_1\nwait 0.3\n"
+         "tap CloseupRoom8_1/btn_interaction\ntap CloseupRoom8_1/btn_interaction\nwait 0.7\ntap CloseupRoom8_1/btn_interaction\n");
+    give("ItemCog1");
+    give("ItemCog2");
+    play("tap item:ItemCog1\ntap CloseupRoom8_1/btn_interaction\n"
+         "tap item:ItemCog2\ntap CloseupRoom8_1/btn_interaction\n"
+         "tap BackButton\nwait 0.2\ntap closeup_btn_5\nwait 1.0\n");
+    EXPECT_TRUE(scene().closeupOpen(5)) << "the shaft's return to the court ended with the shaft";
+    EXPECT_EQ(audio().count("StoneMoving"), 1);
+    EXPECT_TRUE(scene().shown("doorOpen"));
+}
