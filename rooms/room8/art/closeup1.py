@@ -41,9 +41,10 @@ def frame(doc):
     return o
 
 
-def pit(doc):
+def pit(doc, axles=True):
     """Below the floor: a dark pit with the great wheel of the gate's mechanism and two bare axles,
-    each with the outline of the cog it takes painted on the stone behind."""
+    each with the outline of the cog it takes painted on the stone behind (too deep to make out
+    from across the court: the scene leaves them out)."""
     o = []
     y0 = FY
     w = width_at(y0)
@@ -54,7 +55,7 @@ def pit(doc):
     # the great wheel behind, turning the chain that lifts the gate
     inner.append(g(cog(doc, 90, 16, [(0, '#8a6a4a'), (0.5, '#5a4028'), (1, '#2e2010')], 1.2), transform=f'translate({S["cx"] + 2} {S["bottom"] + 20})', opacity=0.9))
     inner.append(path(f'M{S["cx"] + 80},{S["bottom"] - 60} L{S["cx"] + 150},{y0 - 4}', stroke='#6a5a44', stroke_width=6, stroke_dasharray='10 4'))
-    for (x, y), teeth in ((COG1_1, 8), (COG2_1, 12)):
+    for (x, y), teeth in ((COG1_1, 8), (COG2_1, 12)) if axles else ():
         pts = []
         for i in range(teeth * 4):
             a = 2 * math.pi * i / (teeth * 4)

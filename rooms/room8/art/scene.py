@@ -83,7 +83,7 @@ def left_side(d):
         o.append(region(3, niche(d, n['cx'], n['top'], n['bottom'], n['wt'], n['wb'], s=c3.K * 0.4, depth=22)))
     o.append(region(7, g(c7.tablet(d, c7.R, 2.2), transform=f'translate({c7.CENTRE[0]} {c7.CENTRE[1]})')))
     o.append(region(1, c1.frame(d)))
-    o.append(region(1, c1.pit(d)))
+    o.append(region(1, c1.pit(d, axles=False)))
     return o
 
 
