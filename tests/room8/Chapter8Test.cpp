@@ -426,3 +426,15 @@ TEST_F(Chapter8, TheGateGrindsOpenEvenIfThePlayerHasLeftButTheNextViewStaysOpen)
     EXPECT_EQ(audio().count("StoneMoving"), 1);
     EXPECT_TRUE(scene().shown("doorOpen"));
 }
+
+TEST_F(Chapter8, TheGatesOwnDoorwayIsAnExitTooOnceTheCogsAreIn) {
+    enterChapter();
+    auto kept = Game::room;
+    playUntil("# say: The gate's fence has sunk");
+    ASSERT_FALSE(scene().shown("closeup_btn_4")) << "the player cannot reopen the gate";
+    scene().openCloseup(3);  // as the rules allow: close-up 4 by its index
+    h->wait(0.3);
+    play("tap CloseupRoom8_4/doorOpen\nwait 1.2\n");
+    EXPECT_EQ(kept->roomState, "over");
+    EXPECT_EQ(audio().count("Success"), 1);
+}
