@@ -4,6 +4,7 @@
 // fitted in the shaft lower the second fence and open the gate.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "play/Room.h"
 #include "play/RoomTable.h"
