@@ -3,6 +3,8 @@
 // four taps, the mortar's order, the picture of cubes, the turning circles and the gate.
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -269,6 +271,7 @@ TEST_F(Chapter8, ThePictureWantsItsCubesThenSwapsUntilWholeThenMakesTheCrystal) 
 }
 
 TEST_F(Chapter8, EachLoadDealsTheCubesAnew) {
+    eng::Random::current().seed(20261225, false);  // as in play: a deal of its own each time
     enterChapter();
     auto first = pieceStates();
     std::set<int> dealt(first.begin(), first.end());
@@ -438,3 +441,4 @@ TEST_F(Chapter8, TheGatesOwnDoorwayIsAnExitTooOnceTheCogsAreIn) {
     EXPECT_EQ(kept->roomState, "over");
     EXPECT_EQ(audio().count("Success"), 1);
 }
+
