@@ -54,7 +54,7 @@ def altar_closeup(out):
         o(named(colour, gem(d, colour, 30), ax + x, ay + y, hidden=True))
     o(named('btn_altar', tap_area(-236, 60, 472, 170), ax, ay))
     o(named('artifact_open', g(shrine(d, True, SW / SHRINE1_S), transform=f'scale({SHRINE1_S})'), *SHRINE1, hidden=True))
-    o(named('key', [g(key(d, SW / 0.9), transform='rotate(-90) scale(0.9)'), tap_area(-48, -32, 96, 64)], *KEY1, hidden=True))
+    o(named('key', [g(key(d, SW / 1.15), transform='rotate(-90) scale(1.15)'), tap_area(-50, -32, 100, 64)], *KEY1, hidden=True))
     write(d, out, 'Close-up 1 of chapter 7: the altar with its four shaped sockets and the bronze shrine. 850 x 540.')
 
 
@@ -66,7 +66,7 @@ def cup_closeup(out):
     lion = (cx, cy - 150)
     o(g(lion_spout(d), transform=f'translate({lion[0]} {lion[1]})'))
     o(water_stream(lion[0], lion[1] + 2, cy + 4, 1.3))
-    o(g(pedestal(d, 250, 120), transform=f'translate({cx} {cy + 186})'))
+    o(in_view(d, g(pedestal(d, 250, 120), transform=f'translate({cx} {cy + 186})')))
     o(g(kantharos(d), transform=f'translate({cx} {cy})'))
     # the niche with the green gem on its plinth
     nx, ny = GREEN2[0], GREEN2[1] - 30
@@ -142,7 +142,7 @@ def lantern_closeup(out):
     o(named('opened', [g(use(bk, transform=f'translate({-lx} {-ly})'), clip_path=f'url(#{d.clip(rect(-100, -100, 200, 200))})'),
                        lantern(d, True)], lx, ly, hidden=True))
     o(named('gem', gem(d, 'red', 28, dirty=True), *GEM4, hidden=True))
-    o(named('hammer', hammer(d), hx, hy + 10))
+    o(named('hammer', g(hammer(d), transform='translate(0 10)'), hx, hy))
     o(named('btn_interaction', tap_area(-95, -170, 190, 280), lx, ly))
     write(d, out, 'Close-up 4 of chapter 7: the bronze lantern on the bench and the hammer on its pegs. 850 x 540.')
 

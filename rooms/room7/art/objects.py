@@ -618,7 +618,7 @@ def stone_block(d, sw=SW, s=1.0):
 
 def stone_glow(d, sw=SW, s=1.0):
     """The light in the stone: a warm halo round the block and yellow cracks burning in its face."""
-    halo = d.rad([(0, '#fff2a0', 0.75), (0.45, '#ffd84a', 0.35), (1, '#ffb020', 0)])
+    halo = d.rad([(0, '#fff6b0', 0.95), (0.4, '#ffd84a', 0.55), (1, '#ffb020', 0)])
     o = [ellipse(0, 0, 240 * s, 170 * s, fill=f'url(#{halo})')]
     for c in STONE_CRACKS:
         dd = 'M' + ' L'.join(f'{f(x * s)},{f(y * s)}' for x, y in c)

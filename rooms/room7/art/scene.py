@@ -153,7 +153,10 @@ def build(out):
     # --- the lantern on its ledge, the hammer on a peg ---
     o(g([rect(28, 356, 158, 12, fill='#efe6d2', stroke=INK, stroke_width=SW_SCENE), rect(28, 356, 158, 3, fill='#ffffff', opacity=0.5),
          path('M40,368 L48,384 L166,384 L174,368Z', fill='#cdbd9a', stroke=INK, stroke_width=SW_SCENE * 0.8),
-         rect(HAMMER[0] - 2, HAMMER[1] - 42, 5, 6, fill='#3a3e48')]))
+         rect(HAMMER[0] - 15, HAMMER[1] - 21, 6, 5, rx=1, fill='#6e4424', stroke=INK, stroke_width=0.6),
+         rect(HAMMER[0] + 9, HAMMER[1] - 21, 6, 5, rx=1, fill='#6e4424', stroke=INK, stroke_width=0.6)]))
+    o(banner(d, 250, PODIUM_TOP + 12, 44, 100))
+    o(banner(d, 622, PODIUM_TOP + 12, 40, 92))
     o(at(*LANTERN, LANTERN_S, lantern(d, False, SW_SCENE / LANTERN_S)))
     o(named('lantern_open', at(0, 0, LANTERN_S, lantern(d, True, SW_SCENE / LANTERN_S)), *LANTERN, hidden=True))
     o(named('red_dirty', at(0, 0, LANTERN_S, gem(d, 'red', 28, SW_SCENE / LANTERN_S, dirty=True)), LANTERN[0], LANTERN[1] + 4, hidden=True))
@@ -216,6 +219,19 @@ def build(out):
     o(named('doorOpen', [door_open_art(d, sw_g), tap_area(-G.HALF, -G.HALF + G.SPRING, 2 * G.HALF, G.HALF - G.SPRING)],
             GATE[0], GATE[1], hidden=True, extra=f'scale({GATE_S})'))
     d.write(out, 'Chapter 7, The Colosseum: the arena floor before a barred gate in the podium wall. 850 x 540.')
+
+
+def banner(d, x, y, w, h):
+    """A red cloth banner with a gold fringe and SPQR, hung from a rod under the cornice."""
+    red = d.lin([(0, '#8a1a14'), (0.3, '#c23a2a'), (0.7, '#b02a20'), (1, '#7a1410')], 0, 0, 1, 0)
+    o = [path(f'M{x - w / 2},{y} L{x + w / 2},{y} L{x + w / 2},{y + h} L{x},{y + h - 12} L{x - w / 2},{y + h}Z', fill=f'url(#{red})', stroke=INK, stroke_width=SW_SCENE),
+         path(f'M{x - w / 2 + 4},{y + h - 6} L{x},{y + h - 17} L{x + w / 2 - 4},{y + h - 6}', stroke='#f0c050', stroke_width=2, fill='none'),
+         rect(x - w / 2 - 5, y - 3, w + 10, 5, rx=2, fill='#8a5a30', stroke=INK, stroke_width=0.8),
+         text(x, y + 30, 'SPQR', font_family='DejaVu Sans', font_size=w * 0.27, font_weight='bold', fill='#f0c050', text_anchor='middle'),
+         g(sparkle(x, y + 52, 10, '#f0c050', 1)), circle(x, y + 52, 3, fill='#f0c050')]
+    for k in range(-1, 2):
+        o.append(path(f'M{x + k * w / 4},{y + 6} L{x + k * w / 4},{y + h - 20}', stroke='#5a0e0a', stroke_width=0.8, opacity=0.4))
+    return '\n'.join(o)
 
 
 def niche(d, s, sw):
