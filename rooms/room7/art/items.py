@@ -26,7 +26,7 @@ def build(out_dir):
          'Item: the gladiator\'s short sword (steel blade, bronze guard and pommel, bone grip).')
     item('ItemRopeRoom7', lambda d: scaled(rope_coil(d, ITEM_SW / 0.5), 0.5, 0, -2, -2), out_dir,
          'Item: the coil of rope cut from the jib.')
-    item('ItemPike', lambda d: scaled(pike(d, 330, ITEM_SW / 0.2, thick=30, head=1.9), 0.2, -45, -6, 6), out_dir,
+    item('ItemPike', lambda d: scaled(pike(d, 330, ITEM_SW / 0.2, thick=30, head=1.9), 0.2, -135, 6, 6), out_dir,
          'Item: the long pike with its leaf-shaped iron head.')
     item('ItemHammerRoom7', lambda d: scaled(hammer(d, ITEM_SW / 0.27), 0.27, 35, 2, 4), out_dir,
          'Item: the iron mallet with its bronze band and leather grip.')
