@@ -211,10 +211,12 @@ def rope_closeup(out):
     d = Doc('r', (0, 0, 850, 540))
     o = d.out
     back = [wall(d, 0, 60, 850, 540, bh=80, bw=190, seed=61), cornice(d, 0, 850, 0, 60, sw=SW)]
-    # the edge of the gate's arch on the right
-    for k, y in enumerate(range(60, 540, 96)):
-        back.append(rect(720 + (14 if k % 2 else 0), y, 160, 96, fill=TRAV_BLOCKS[k % 6], stroke=INK, stroke_width=SW * 0.7))
-    back.append(rect(780, 60, 80, 480, fill='#6e5434', opacity=0.75))
+    # the left half of the gate at the right, as the scene has it beside the rope
+    import gate as G
+    gs = 0.97
+    gcl = d.clip(rect(0, 60, 850, 480))
+    back.append(g(g([G.arch(d, SW / gs), G.doors_and_lock(d, SW / gs), G.hooks(SW / gs), G.bar_in_place(d, SW / gs), G.hasp(d, SW / gs)],
+                    transform=f'translate(770 478) scale({gs})'), clip_path=f'url(#{gcl})'))
     # the jib: a beam out of the wall with a brace, the pulley at its end
     wd = d.lin(WOOD, 0, 0, 0, 1)
     px, py = PULLEY6

@@ -153,6 +153,9 @@ def build(out):
     # --- the lantern on its ledge, the hammer on a peg ---
     o(g([rect(28, 356, 158, 12, fill='#efe6d2', stroke=INK, stroke_width=SW_SCENE), rect(28, 356, 158, 3, fill='#ffffff', opacity=0.5),
          path('M40,368 L48,384 L166,384 L174,368Z', fill='#cdbd9a', stroke=INK, stroke_width=SW_SCENE * 0.8),
+         rect(52, 384, 18, FLOOR - 384, fill='#ddd0b4', stroke=INK, stroke_width=SW_SCENE * 0.8),
+         rect(144, 384, 18, FLOOR - 384, fill='#ddd0b4', stroke=INK, stroke_width=SW_SCENE * 0.8),
+         rect(52, 384, 18, 5, fill='#8a7a5a', opacity=0.4), rect(144, 384, 18, 5, fill='#8a7a5a', opacity=0.4),
          rect(HAMMER[0] - 15, HAMMER[1] - 21, 6, 5, rx=1, fill='#6e4424', stroke=INK, stroke_width=0.6),
          rect(HAMMER[0] + 9, HAMMER[1] - 21, 6, 5, rx=1, fill='#6e4424', stroke=INK, stroke_width=0.6)]))
     o(banner(d, 250, PODIUM_TOP + 12, 44, 100))
