@@ -39,7 +39,7 @@ def shape_points(cut, r, rot=0):
         n, a0 = 6, 0
     else:
         n, a0 = 3, -90
-    k = 1.0
+    k = 1.2 if cut == 'square' else 1.0
     return [(r * k * math.cos(math.radians(a0 + rot + i * 360 / n)), r * k * math.sin(math.radians(a0 + rot + i * 360 / n))) for i in range(n)]
 
 
