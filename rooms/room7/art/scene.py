@@ -119,6 +119,17 @@ def podium(d):
     o.append(sand(d, 0, FLOOR, 850, 540, seed=9))
     sh = d.lin([(0, '#5a3a1a', 0.35), (1, '#5a3a1a', 0)], 0, FLOOR, 0, FLOOR + 26, user=True)
     o.append(rect(0, FLOOR, 850, 26, fill=f'url(#{sh})'))
+    # footprints crossing the arena towards the gate, and pebbles
+    for k in range(9):
+        x, y = 700 - k * 26 + (5 if k % 2 else -5), 532 - k * 11
+        o.append(ellipse(x, y, 4.2 - k * 0.15, 7 - k * 0.3, fill='#b8894c', opacity=0.4, transform=f'rotate(60 {f(x)} {f(y)})'))
+    rnd = random.Random(31)
+    for _ in range(26):
+        x, y = rnd.uniform(100, 840), rnd.uniform(FLOOR + 14, 535)
+        if 200 < x < 440 and y > 440:
+            continue
+        r = rnd.uniform(1.6, 3.4) * (0.6 + (y - FLOOR) / 160)
+        o.append(ellipse(x, y, r * 1.4, r, fill='#dcc49a', stroke='#7a5a30', stroke_width=0.6))
     return '\n'.join(o)
 
 
