@@ -4,6 +4,7 @@
 // altar, the cup, the stone, the pike and the rope that a walkthrough does not reach.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,30 @@ TEST_F(Chapter7, WalkthroughPlaysFromTheStartTextToTheExit) {
     EXPECT_EQ(disk["curChapter"], 7);
     bool chapter8 = Game::_instance->currentRoom == 8;
     EXPECT_TRUE(chapter8 || (screenInFront() == "ChapterMenu" && logged("Chapter 8 is not built yet"))) << screenInFront();
+}
+
+TEST_F(Chapter7, EveryItemFliesFromWhereTheRulesSay) {
+    const std::map<std::string, eng::Point> rules = {
+        {"ItemSwordRoom7", {450, 250}}, {"ItemRopeRoom7", {400, 200}}, {"ItemPike", {420, 60}},
+        {"ItemHammerRoom7", {530, 200}}, {"ItemGemyellow", {420, 220}}, {"ItemGemblue", {220, 100}},
+        {"ItemGemgreen", {560, 160}}, {"ItemRedDirty", {140, 360}}, {"ItemGemred", {210, 260}},
+        {"ItemKeyRoom7", {460, 200}},
+    };
+    enterChapter();
+    std::map<std::string, eng::Point> starts;
+    Inventory& bar = *Inventory::_instance;
+    bar.listen(scene(), [&](const InventoryEvent& e) {   // heard while the chapter lives
+        if (e.type != InventoryEvent::ITEM_ADDED) return;
+        for (auto& i : Inventory::items)
+            if (i && i->type == e.data.itemId) starts[i->type] = {i->x() + bar.x(), i->y() + bar.y()};
+    });
+    play(walkthroughText());
+    ASSERT_EQ(starts.size(), rules.size());
+    for (const auto& [type, at] : rules) {
+        ASSERT_TRUE(starts.count(type)) << type << " never went into the bar";
+        EXPECT_NEAR(starts[type].x, at.x, 0.5) << type;
+        EXPECT_NEAR(starts[type].y, at.y, 0.5) << type;
+    }
 }
 
 TEST_F(Chapter7, TheBarButtonLiftsTheBarAndTheNextTapLeaves) {
