@@ -291,3 +291,14 @@ def bar_lifted_art(d, sw=SW):
 
 def empty_brackets(sw=SW):
     return '\n'.join(bracket(x, BAR_Y, sw, empty=True) for x in (-222, -110, 110, 222))
+
+
+def lock_opened(d, sw=SW):
+    """What opening the lock changes, in gate coordinates: the box without its staple and with the
+    key in it, the bar where the hasp lay over it, and the hasp swung up."""
+    lx, ly = LOCK
+    below = d.clip(rect(lx - 70, BAR_Y + BAR_H / 2, 140, 220), key=('lock-below',))
+    on_bar = d.clip(rect(lx - 22, BAR_Y - BAR_H / 2 - 2, 44, BAR_H + 4), key=('lock-on-bar',))
+    return '\n'.join([g(doors_and_lock(d, sw, lock_opened=True, key_in=True), clip_path=f'url(#{below})'),
+                      g(bar_in_place(d, sw), clip_path=f'url(#{on_bar})'),
+                      hasp(d, sw, up=True)])

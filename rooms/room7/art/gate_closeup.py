@@ -39,10 +39,7 @@ def gate_art(d, sw, ajar=0, lock_opened=False, key_in=False, bar=True, hasp_up=F
 def lock_open_art(d, sw):
     """What opening the lock changes, in close-up coordinates: the box without its staple, the key
     still in it, the hasp swung up."""
-    lx, ly = G.LOCK
-    cl = d.clip(rect(lx - 70, G.BAR_Y + G.BAR_H / 2, 140, 220), key=('lockclip',))
-    return g([g(G.doors_and_lock(d, sw, lock_opened=True, key_in=True), clip_path=f'url(#{cl})'), G.hasp(d, sw, up=True)],
-             transform=f'translate({GATE3[0]} {GATE3[1]})')
+    return g(G.lock_opened(d, sw), transform=f'translate({GATE3[0]} {GATE3[1]})')
 
 
 def bar_lifted_art(d, sw, bk, with_bar=True):

@@ -154,8 +154,7 @@ def build(out):
     # lock_open: the hasp swung up off the open lock
     lx, ly = G.LOCK
     lock_clip = d.clip(rect(lx - 70, G.BAR_Y + G.BAR_H / 2, 140, 220))
-    o(named('lock_open', [g([G.doors_and_lock(d, sw_g, lock_opened=True, key_in=True)], clip_path=f'url(#{lock_clip})'),
-                          G.hasp(d, sw_g, up=True)], GATE[0], GATE[1], hidden=True, extra=f'scale({GATE_S})'))
+    o(named('lock_open', G.lock_opened(d, sw_g), GATE[0], GATE[1], hidden=True, extra=f'scale({GATE_S})'))
     # bar_lifted: the bar on its hooks over the arch, the doors ajar behind empty brackets
     bar_clip = d.clip(rect(-G.BAR_X - 24, G.BAR_Y - G.BAR_H / 2 - 16, 2 * G.BAR_X + 48, G.BAR_H + 40))
     o(named('bar_lifted', [g(use(back, transform=f'scale({1 / GATE_S}) translate({-GATE[0]} {-GATE[1]})'), clip_path=f'url(#{bar_clip})'),
