@@ -152,8 +152,6 @@ def build(out):
     o(gate_tf([G.arch(d, sw_g), G.doors_and_lock(d, sw_g), G.hooks(sw_g)]))
     o(gate_tf(G.bar_in_place(d, sw_g) + G.hasp(d, sw_g)))
     # lock_open: the hasp swung up off the open lock
-    lx, ly = G.LOCK
-    lock_clip = d.clip(rect(lx - 70, G.BAR_Y + G.BAR_H / 2, 140, 220))
     o(named('lock_open', G.lock_opened(d, sw_g), GATE[0], GATE[1], hidden=True, extra=f'scale({GATE_S})'))
     # bar_lifted: the bar on its hooks over the arch, the doors ajar behind empty brackets
     bar_clip = d.clip(rect(-G.BAR_X - 24, G.BAR_Y - G.BAR_H / 2 - 16, 2 * G.BAR_X + 48, G.BAR_H + 40))
