@@ -63,7 +63,7 @@ def cup_closeup(out):
     o = d.out
     o(in_view(d, backdrop(d, 470, seed=31)))
     cx, cy = CUP2
-    lion = (cx, cy - 150)
+    lion = (cx, cy - 128)
     o(g(lion_spout(d), transform=f'translate({lion[0]} {lion[1]})'))
     o(water_stream(lion[0], lion[1] + 2, cy + 4, 1.3))
     o(in_view(d, g(pedestal(d, 250, 120), transform=f'translate({cx} {cy + 186})')))

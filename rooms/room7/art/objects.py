@@ -551,24 +551,38 @@ def pedestal(d, w=220, h=90, sw=SW, s=1.0):
 
 
 def lion_spout(d, sw=SW, s=1.0):
-    """A marble lion's head on the wall with water running from its mouth; origin at the mouth."""
+    """A marble lion's head on the wall, water running from its open mouth; origin at the mouth.
+    A ring of mane locks, ears, a broad brow, heavy-lidded eyes, a wide nose over two whiskered
+    cheek pads."""
     m = d.rad([(0, '#fdfaf2'), (0.7, '#e6dcc4'), (1, '#b8a882')], 0.4, 0.35, 0.7)
-    mane = d.rad([(0, '#efe4cc'), (1, '#b8a07a')], 0.5, 0.5, 0.6)
+    mane = d.rad([(0, '#efe4cc'), (1, '#b09870')], 0.5, 0.5, 0.6)
     S = lambda v: f(v * s)
+    cy = -36
     o = []
-    rays = []
-    for k in range(18):
-        a = math.radians(k * 20)
-        rays.append((62 * math.cos(a) * s, (-34 + 60 * math.sin(a)) * s))
-        a2 = math.radians(k * 20 + 10)
-        rays.append((46 * math.cos(a2) * s, (-34 + 44 * math.sin(a2)) * s))
-    o.append(poly(rays, fill=f'url(#{mane})', stroke=INK, stroke_width=sw * s, stroke_linejoin='round'))
-    o.append(ellipse(0, -34 * s, 40 * s, 42 * s, fill=f'url(#{m})', stroke=INK, stroke_width=sw * s))
+    locks = []
+    for k in range(16):
+        a = math.radians(k * 22.5 - 90)
+        x, y = 52 * math.cos(a), cy + 54 * math.sin(a)
+        locks.append(ellipse(x * s, y * s, 16 * s, 22 * s, fill=f'url(#{mane})', stroke=INK, stroke_width=sw * s * 0.8,
+                             transform=f'rotate({f(k * 22.5)} {f(x * s)} {f(y * s)})'))
+    o += locks
     for sx in (-1, 1):
-        o.append(path(f'M{S(sx * 26)},{S(-48)} q{S(-sx * 8)},{S(-8)} {S(-sx * 16)},0', stroke=INK, stroke_width=2.4 * s, fill='none', stroke_linecap='round'))
-        o.append(circle(sx * 17 * s, -44 * s, 3 * s, fill=INK))
-    o.append(path(f'M{S(-12)},{S(-26)} L{S(12)},{S(-26)} L0,{S(-14)}Z', fill='#8a7a5a', stroke=INK, stroke_width=1.4 * s))
-    o.append(ellipse(0, -2 * s, 16 * s, 9 * s, fill='#2a1e12', stroke=INK, stroke_width=1.6 * s))
+        o.append(ellipse(sx * 30 * s, (cy - 34) * s, 10 * s, 9 * s, fill=f'url(#{m})', stroke=INK, stroke_width=sw * s * 0.8))
+    o.append(path(f'M{S(-34)},{S(cy - 18)} Q{S(-38)},{S(cy + 30)} 0,{S(cy + 44)} Q{S(38)},{S(cy + 30)} {S(34)},{S(cy - 18)} Q0,{S(cy - 42)} {S(-34)},{S(cy - 18)}Z',
+                  fill=f'url(#{m})', stroke=INK, stroke_width=sw * s))
+    for sx in (-1, 1):
+        o.append(path(f'M{S(sx * 26)},{S(cy - 12)} Q{S(sx * 16)},{S(cy - 20)} {S(sx * 5)},{S(cy - 12)}', stroke=INK, stroke_width=2.6 * s, fill='none', stroke_linecap='round'))
+        o.append(ellipse(sx * 15 * s, (cy - 6) * s, 6 * s, 3.4 * s, fill='#5a4a30'))
+        o.append(path(f'M{S(sx * 21)},{S(cy - 8)} Q{S(sx * 15)},{S(cy - 12)} {S(sx * 9)},{S(cy - 8)}', stroke=INK, stroke_width=1.4 * s, fill='none'))
+    o.append(path(f'M{S(-5)},{S(cy - 4)} L{S(5)},{S(cy - 4)} L{S(8)},{S(cy + 12)} L{S(-8)},{S(cy + 12)}Z', fill='#e6dcc4', stroke='none'))
+    o.append(path(f'M{S(-11)},{S(cy + 12)} Q0,{S(cy + 6)} {S(11)},{S(cy + 12)} Q{S(8)},{S(cy + 20)} 0,{S(cy + 20)} Q{S(-8)},{S(cy + 20)} {S(-11)},{S(cy + 12)}Z',
+                  fill='#8a7a5a', stroke=INK, stroke_width=1.6 * s))
+    for sx in (-1, 1):
+        o.append(circle(sx * 11 * s, (cy + 26) * s, 11 * s, fill=f'url(#{m})', stroke=INK, stroke_width=1.4 * s))
+        for k in (-1, 0, 1):
+            o.append(circle(sx * (9 + 4 * k) * s, (cy + 24 + 3 * abs(k)) * s, 1.1 * s, fill='#8a7a5a'))
+    o.append(ellipse(0, -2 * s, 13 * s, 8 * s, fill='#2a1e12', stroke=INK, stroke_width=1.6 * s))
+    o.append(path(f'M{S(-7)},{S(-6)} L{S(-5)},{S(0)} M{S(7)},{S(-6)} L{S(5)},{S(0)}', stroke='#fdfaf2', stroke_width=2 * s))
     return '\n'.join(o)
 
 
