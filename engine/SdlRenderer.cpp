@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <future>
@@ -80,12 +81,14 @@ SDL_Surface* takePrefetched(const std::string& path, bool half, bool& halved) {
 struct SdlPicture : Picture {
     SDL_Texture* texture = nullptr;
     float pixelScale = 1;  // texture pixels per picture pixel (pages read at half size)
-    // The picture's shape in white, made the first time an overlay needs it.
-    SDL_Texture* silhouette = nullptr;
-    bool noSilhouette = false;
+    // Shapes in white of the parts that overlays were drawn on (x, y, w, h in texture pixels),
+    // made on first use; null where one could not be made. A page holds many pieces of art, so
+    // only the pieces shown with an overlay get one.
+    std::map<std::array<int, 4>, SDL_Texture*> silhouettes;
     ~SdlPicture() override {
         if (texture) SDL_DestroyTexture(texture);
-        if (silhouette) SDL_DestroyTexture(silhouette);
+        for (auto& [_, t] : silhouettes)
+            if (t) SDL_DestroyTexture(t);
     }
 };
 
@@ -402,22 +405,25 @@ private:
     // that every back end has (the software one too) can do.
     void drawQuad(SdlPicture& pic, int tw, int th, Rect src, Rect dst, const Frame& f) {
         if (!pic.texture || tw <= 0 || th <= 0) return;
-        SDL_Texture* shape = f.overlay.amount > 0 ? silhouetteOf(pic) : nullptr;
+        // The silhouette covers the whole pixels under `src`.
+        int x0 = std::max(0, static_cast<int>(std::floor(src.x))), y0 = std::max(0, static_cast<int>(std::floor(src.y)));
+        int x1 = std::min(tw, static_cast<int>(std::ceil(src.right()))), y1 = std::min(th, static_cast<int>(std::ceil(src.bottom())));
+        SDL_Texture* shape = f.overlay.amount > 0 && x1 > x0 && y1 > y0 ? silhouetteOf(pic, {x0, y0, x1 - x0, y1 - y0}) : nullptr;
         float keep = shape ? 1 - f.overlay.amount : 1;
         quad(pic.texture, tw, th, src, dst, f.m,
              SDL_Color{byte(f.tint.r * keep), byte(f.tint.g * keep), byte(f.tint.b * keep), byte(f.alpha)});
         if (!shape) return;
         const Color& c = f.overlay.color;
-        quad(shape, tw, th, src, dst, f.m, SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(f.alpha * f.overlay.amount)});
+        quad(shape, x1 - x0, y1 - y0, Rect{src.x - static_cast<float>(x0), src.y - static_cast<float>(y0), src.w, src.h}, dst,
+             f.m, SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(f.alpha * f.overlay.amount)});
     }
 
-    // Made once per picture: its pixels read back through a target texture (a page's pixels are
-    // not kept), every colour set to white, the alpha kept.
-    SDL_Texture* silhouetteOf(SdlPicture& pic) {
-        if (pic.silhouette || pic.noSilhouette) return pic.silhouette;
-        pic.noSilhouette = true;
-        int w = 0, h = 0;
-        SDL_QueryTexture(pic.texture, nullptr, nullptr, &w, &h);
+    // Made once per part of a picture: its pixels read back through a target texture (a page's
+    // pixels are not kept), every colour set to white, the alpha kept.
+    SDL_Texture* silhouetteOf(SdlPicture& pic, std::array<int, 4> part) {
+        if (auto it = pic.silhouettes.find(part); it != pic.silhouettes.end()) return it->second;
+        pic.silhouettes[part] = nullptr;
+        int w = part[2], h = part[3];
         SDL_Texture* target = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         std::vector<Uint32> px(static_cast<size_t>(w) * h);
         bool read = false;
@@ -438,7 +444,8 @@ private:
             SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(pic.texture, 255);
-            SDL_RenderCopy(r_, pic.texture, nullptr, nullptr);
+            SDL_Rect from{part[0], part[1], w, h};
+            SDL_RenderCopy(r_, pic.texture, &from, nullptr);
             read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
             SDL_SetTextureBlendMode(pic.texture, mode);
             SDL_SetTextureColorMod(pic.texture, cr, cg, cb);
@@ -456,8 +463,7 @@ private:
         if (!t) return nullptr;
         SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
-        pic.silhouette = t;
-        pic.noSilhouette = false;
+        pic.silhouettes[part] = t;
         return t;
     }
 

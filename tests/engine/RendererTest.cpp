@@ -176,6 +176,27 @@ TEST_F(RendererTest, OverlayKeepsAlphaAndReachesTurnedPicturesAndText) {
     EXPECT_EQ(at(px, 5, 3)[3], 0) << "transparent stays transparent";
     EXPECT_GT(at(px, 0, 3)[1], 250) << "the opaque part is white";
 
+    // A piece of a page: its silhouette is that piece's, not the page's. Here the page's right
+    // half, transparent but for its last two columns, blue, drawn two units wide per pixel.
+    Image page = solid(8, 4, 255, 0, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x) {
+            uint8_t* q = &page.rgba[(y * 8 + x) * 4];
+            q[0] = 0, q[2] = 255, q[3] = x >= 6 ? 255 : 0;
+        }
+    auto piece = makeBitmap(engine->renderer().pictureFromImage(page), {0, 0, 8, 8});
+    piece->pictureSource = {4, 0, 4, 4};
+    piece->setOverlay(Color{0, 1, 0}, 1);
+    auto pieceHolder = makeNode("pieceHolder");
+    pieceHolder->addChild(piece);
+    Image pp = engine->renderer().readPixels(*engine->renderer().renderToPicture(*pieceHolder, 8, 8, false));
+    ASSERT_EQ(pp.width, 8);
+    EXPECT_EQ(at(pp, 1, 4)[3], 0) << "the transparent part of the piece stays transparent";
+    EXPECT_EQ(at(pp, 1, 4)[1], 0) << "and gets no overlay colour (on screen it would show)";
+    EXPECT_EQ(at(pp, 6, 4)[3], 255);
+    EXPECT_GT(at(pp, 6, 4)[1], 250) << "the opaque columns turn green";
+    EXPECT_LT(at(pp, 6, 4)[2], 5);
+
     // A turned picture takes the other drawing path; text fields are pictures too.
     setFontFolder(TRAVELUME_SOURCE_DIR "/assets/fonts");
     whiteBackground();
