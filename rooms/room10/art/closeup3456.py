@@ -97,8 +97,9 @@ def build_3(out):
     d.out(named('background', [use(back)] + c3_statue(d, C3_STATUE_X)))
     cl = d.clip(rect(C3_STATUE_X - 100, 60, 200, 480))
     d.out(named('statue_moved', [g([use(back)], clip_path=f'url(#{cl})')] + c3_statue(d, C3_MOVED_X), hidden=True))
-    d.out(named('doorOpen', [g(door_open(d), transform=f'scale({C3_S})'), tap_area(-70 * C3_S, -282 * C3_S, 140 * C3_S, 282 * C3_S)], dx, dy, hidden=True))
     d.out(named('btn_statue', [tap_area(-80, -430, 160, 470)], C3_STATUE_X, dy))
+    # the open door lies over the statue's old place, so a tap there leaves the palace
+    d.out(named('doorOpen', [g(door_open(d), transform=f'scale({C3_S})'), tap_area(-70 * C3_S, -282 * C3_S, 140 * C3_S, 282 * C3_S)], dx, dy, hidden=True))
     tx, ty = tear_in_face()
     view = statue_face_view(d)
     view.append(named('tear', [g(crystal_tear(d, 2.6 * C3_FACE_S, 1.6), transform='rotate(-6)'),
