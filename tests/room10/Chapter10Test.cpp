@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Library.h"
 #include "play/Game.h"
 #include "play/Inventory.h"
 #include "play/Room.h"
@@ -338,4 +339,52 @@ TEST_F(Chapter10, TheStatueWantsTheTearAndNothingElse) {
     EXPECT_FALSE(cu(3).shown("statue_closeup"));
     EXPECT_TRUE(cu(3).shown("btn_statue"));
     EXPECT_EQ(audio().count("Click"), clicks + 1);
+}
+
+// Every child the rules name, with its starting visibility and its number of states.
+TEST(Chapter10Library, EveryNameTheRulesUseIsThereAsTheRulesExpect) {
+    eng::Library lib(TRAVELUME_DATA_DIR "/library", nullptr);
+    struct Use {
+        std::string path;
+        bool shown;
+        int states = 0;
+    };
+    auto row = [](const char* stem, int count, bool shown, int states = 0) {
+        std::vector<Use> out;
+        for (int i = 1; i <= count; ++i) out.push_back({n(stem, i), shown, states});
+        return out;
+    };
+    std::vector<std::pair<const char*, std::vector<Use>>> uses = {
+        {"Room10", {{"closeup_btn_1", true}, {"closeup_btn_2", true}, {"closeup_btn_3", true}, {"closeup_btn_4", true},
+                    {"closeup_btn_5", false}, {"closeup_btn_6", true}, {"sun_down", false}, {"statue_moved", false},
+                    {"doorOpen", false}}},
+        {"CloseupRoom10_1", {{"open_box", false}, {"piece", false}, {"diamond_hole", false}, {"diamond", false},
+                             {"tear_hole", false}, {"tear", false}}},
+        {"CloseupRoom10_2", {{"yellow_highlight", false}, {"interaction_btn", true}, {"frame", true}, {"wood_background", true},
+                             {"knife", false}, {"open_box", false}, {"missing_piece", false}}},
+        {"CloseupRoom10_3", {{"background", true}, {"btn_statue", true}, {"statue_moved", false}, {"doorOpen", false},
+                             {"statue_closeup", false}, {"statue_closeup/tear", false}, {"statue_closeup/btn_tear", true}}},
+        {"CloseupRoom10_4", {{"background", true}, {"open_box", false}}},
+        {"CloseupRoom10_5", {{"btn_interaction", true}, {"diamond", false}, {"hole", false}}},
+    };
+    auto add = [&](const char* entry, std::vector<Use> more) {
+        for (auto& u : uses)
+            if (std::string(u.first) == entry) u.second.insert(u.second.end(), more.begin(), more.end());
+    };
+    add("CloseupRoom10_1", row("puz_", 8, true));
+    add("CloseupRoom10_1", row("puzzle_btn_", 8, true, 5));
+    add("CloseupRoom10_1", row("sym_", 8, true, 8));
+    add("CloseupRoom10_2", row("puz_", 16, true, 16));
+    add("CloseupRoom10_4", row("ring_", 3, false, 8));
+    for (auto& [entry, list] : uses) {
+        auto root = lib.create(entry);
+        for (auto& u : list) {
+            auto* node = root->findChild(u.path);
+            ASSERT_NE(node, nullptr) << entry << " lacks " << u.path;
+            EXPECT_EQ(node->visible(), u.shown) << entry << "/" << u.path;
+            if (u.states) EXPECT_EQ(node->stateCount(), u.states) << entry << "/" << u.path;
+        }
+    }
+    for (const char* entry : {"CloseupRoom10_6", "ItemPartRoom10", "ItemKnifeRoom10", "ItemHeart", "ItemTear"})
+        EXPECT_TRUE(lib.has(entry)) << entry;
 }
