@@ -129,8 +129,8 @@ def ring_states(d, mark):
             o.append(line(math.cos(aa) * (r0 + 6), math.sin(aa) * (r0 + 6), math.cos(aa) * (r1 - 6), math.sin(aa) * (r1 - 6), stroke='#7e5414', stroke_width=2.2, stroke_linecap='round'))
         am = math.radians(a - 90)
         mx, my = math.cos(am) * (r0 + r1) / 2, math.sin(am) * (r0 + r1) / 2
-        o.append(circle(mx, my, 15, fill='#182660', stroke=INK, stroke_width=1.6))
-        o.append(g(symbol(d, mark, 0.52, 2.6), transform=f'translate({f(mx)} {f(my)})'))
+        o.append(circle(mx, my, 17, fill='#182660', stroke=INK, stroke_width=1.6))
+        o.append(g(symbol(d, mark, 0.62, 2.4), transform=f'translate({f(mx)} {f(my)})'))
         # the knurled grip on the ring's rim
         for t in range(48):
             aa = math.radians(t * 7.5)

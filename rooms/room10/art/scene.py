@@ -14,9 +14,9 @@ STATUE = (112, 352)             # the statue's feet on its pedestal
 STATUE_MOVED = (268, 352)       # where the statue stands once it has moved aside
 STATUE_S = 0.52
 WINDOW = (290, 530, 150, 74)    # x0, x1, spring of the arch, arch height
-CLOCK = (600, 440)
-PAINTING = (745, 192)           # centre of the canvas
-CANVAS = (150, 187.5)
+CLOCK = (590, 440)
+PAINTING = (722, 192)           # centre of the canvas (clear of the bar's buttons at the right)
+CANVAS = (128, 160)
 CONSOLE = (745, 364)
 CASKET = (700, 358)
 PICTURE_BOX = (792, 358)
@@ -26,8 +26,8 @@ BUTTONS = {
     'closeup_btn_1': (654, 298, 92, 68),    # the casket
     'closeup_btn_2': (750, 284, 90, 80),    # the picture box
     'closeup_btn_3': (58, 166, 108, 282),   # the statue
-    'closeup_btn_4': (558, 112, 84, 330),   # the clock
-    'closeup_btn_5': (658, 86, 174, 212),   # the portrait (shown once the sun is down)
+    'closeup_btn_4': (548, 112, 84, 330),   # the clock
+    'closeup_btn_5': (646, 100, 152, 184),   # the portrait (shown once the sun is down)
     'closeup_btn_6': (332, 344, 156, 72),   # the writing table and its letter
 }
 
@@ -105,7 +105,7 @@ def room_back(d):
     # ivory marble wall with gilt mouldings
     iv = d.lin(IVORY, 0, 0, 0, 1)
     o.append(rect(0, 60, 850, FLOOR - 60, fill=f'url(#{iv})'))
-    for (x0, x1) in ((254, 286), (534, 582), (620, 654)):
+    for (x0, x1) in ((254, 286), (534, 572), (800, 836)):
         o.append(rect(x0 + 4, 80, x1 - x0 - 8, 290, rx=4, fill='none', stroke=f'url(#{gd})', stroke_width=2.2))
         o.append(rect(x0 + 9, 85, x1 - x0 - 18, 280, rx=3, fill='none', stroke='#c8b48a', stroke_width=0.8))
     # dado of green marble
@@ -116,7 +116,7 @@ def room_back(d):
         o.append(rect(x, 394, 44, 28, rx=2, fill='none', stroke='#c4912e', stroke_width=1, opacity=0.8))
     o.append(rect(0, FLOOR - 6, 850, 6, fill='#2a1a0e'))
     # pilasters
-    for (x, w) in ((0, 14), (220, 30), (586, 30), (836, 14)):
+    for (x, w) in ((0, 14), (220, 30), (576, 30), (836, 14)):
         o += pilaster(d, x, w)
     # the window
     o += [path(window_path(), fill='#f4ecd8', stroke=INK, stroke_width=1.4, transform='translate(0 0) scale(1)')]
