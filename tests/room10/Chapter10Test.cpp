@@ -388,3 +388,16 @@ TEST(Chapter10Library, EveryNameTheRulesUseIsThereAsTheRulesExpect) {
     for (const char* entry : {"CloseupRoom10_6", "ItemPartRoom10", "ItemKnifeRoom10", "ItemHeart", "ItemTear"})
         EXPECT_TRUE(lib.has(entry)) << entry;
 }
+
+TEST_F(Chapter10, LeavingThePictureHalfWayKeepsItAsItWas) {
+    enter();
+    insertPiece();
+    auto before = pieceStates();
+    tapPiece(3);
+    run("tap BackButton\nwait 0.2\ntap closeup_btn_2\nwait 0.3\n");
+    EXPECT_TRUE(cu(2).shown("yellow_highlight")) << "still selected";
+    EXPECT_TRUE(cu(2).shown("puz_16"));
+    tapPiece(11);
+    std::swap(before[3], before[11]);
+    EXPECT_EQ(pieceStates(), before);
+}
