@@ -173,9 +173,11 @@ def painting(d, sunset):
         o.append(rect(PAINTING[0] - w / 2, PAINTING[1] - h / 2, w, h, fill=f'url(#{warm})'))
     else:
         glare = d.rad([(0, '#ffffff', 0.97), (0.45, '#fffbe8', 0.9), (0.8, '#fff4d0', 0.55), (1, '#fff4d0', 0.25)], 0.42, 0.45, 0.62)
-        o.append(rect(PAINTING[0] - w / 2, PAINTING[1] - h / 2, w, h, fill=f'url(#{glare})'))
+        cl = d.clip(rect(PAINTING[0] - w / 2, PAINTING[1] - h / 2, w, h), key='canvas_glare')
+        shine = [rect(PAINTING[0] - w / 2, PAINTING[1] - h / 2, w, h, fill=f'url(#{glare})')]
         for k in range(4):
-            o.append(line(PAINTING[0] - w / 2 + 10 + k * 34, PAINTING[1] + h / 2 - 6, PAINTING[0] - w / 2 + 50 + k * 34, PAINTING[1] - h / 2 + 6, stroke='#ffffff', stroke_width=6, opacity=0.35))
+            shine.append(line(PAINTING[0] - w / 2 + 4 + k * 30, PAINTING[1] + h / 2, PAINTING[0] - w / 2 + 44 + k * 30, PAINTING[1] - h / 2, stroke='#ffffff', stroke_width=6, opacity=0.35))
+        o.append(g(shine, clip_path=f'url(#{cl})'))
     return o
 
 
