@@ -128,7 +128,12 @@ void Engine::handleEvents(bool wait, int timeoutMs) {
             case SDL_APP_DIDENTERFOREGROUND: activate(); break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST: case SDL_WINDOWEVENT_MINIMIZED: deactivate(); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: case SDL_WINDOWEVENT_MINIMIZED:
+                        stage_.cancelTouch();
+                        deactivate();
+                        break;
+                    // With the button held SDL keeps the mouse, so leaving means the touch is over.
+                    case SDL_WINDOWEVENT_LEAVE: stage_.cancelTouch(); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: case SDL_WINDOWEVENT_RESTORED: activate(); break;
                     default: break;
                 }
