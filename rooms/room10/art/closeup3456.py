@@ -15,8 +15,8 @@ C3_DOOR = (400, 500)        # bottom centre of the door opening
 C3_S = 1.55                 # the scene's door and statue, 1.55 times larger
 C3_STATUE_X = 400
 C3_MOVED_X = 690
-C3_FACE = (425, 262)        # where the statue's face sits in the nested view
-C3_FACE_S = 4.4
+C3_FACE = (425, 230)        # where the statue's face sits in the nested view
+C3_FACE_S = 1.0
 # close-up 4
 RINGS = [(255, 322), (425, 322), (595, 322)]
 RING_R = (40, 68)
@@ -76,7 +76,7 @@ def statue_face_view(d):
         o.append(rect(x - 90, 30, 180, 480, rx=6, fill='none', stroke=f'url(#{gd})', stroke_width=4, opacity=0.5))
     fx, fy = C3_FACE
     cl = d.clip(rect(0, 0, 850, 540), key='view')
-    o.append(g([g(statue(d, sw=0.55, detail=True), transform=f'translate({fx} {f(fy + 302 * C3_FACE_S)}) scale({C3_FACE_S})')], clip_path=f'url(#{cl})'))
+    o.append(g([g(bust(d), transform=f'translate({fx} {fy}) scale({C3_FACE_S})')], clip_path=f'url(#{cl})'))
     vig = d.rad([(0, '#000000', 0), (0.75, '#000000', 0), (1, '#000000', 0.45)], 0.5, 0.5, 0.72)
     o.append(rect(0, 0, 850, 540, fill=f'url(#{vig})'))
     return o
@@ -84,8 +84,8 @@ def statue_face_view(d):
 
 def tear_in_face():
     """Where the hollow on the statue's cheek lands in the nested view."""
-    x, y = rot(8.5, -293, -6, 0, -280)
-    return C3_FACE[0] + x * C3_FACE_S, C3_FACE[1] + (y + 302) * C3_FACE_S
+    x, y = rot(*BUST_TEAR, -6, 0, 0)
+    return C3_FACE[0] + x * C3_FACE_S, C3_FACE[1] + y * C3_FACE_S
 
 
 def build_3(out):
@@ -102,8 +102,8 @@ def build_3(out):
     d.out(named('doorOpen', [g(door_open(d), transform=f'scale({C3_S})'), tap_area(-70 * C3_S, -282 * C3_S, 140 * C3_S, 282 * C3_S)], dx, dy, hidden=True))
     tx, ty = tear_in_face()
     view = statue_face_view(d)
-    view.append(named('tear', [g(crystal_tear(d, 2.6 * C3_FACE_S, 1.6), transform='rotate(-6)'),
-                               circle(0, 0, 2.6 * C3_FACE_S * 2.2, fill='#bff4ff', opacity=0.18)], tx, ty, hidden=True))
+    view.append(named('tear', [g(crystal_tear(d, 9 * C3_FACE_S, 1.8), transform='rotate(-6)'),
+                               circle(0, -6, 24 * C3_FACE_S, fill='#bff4ff', opacity=0.18)], tx, ty, hidden=True))
     view.append(named('btn_tear', [tap_area(-70, -80, 140, 140)], tx, ty))
     d.out(named('statue_closeup', view, hidden=True))
     d.write(out, 'Chapter 10, close-up 3: the statue before the door. Written by rooms/room10/art/make_art.py.')

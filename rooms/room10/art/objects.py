@@ -12,7 +12,7 @@ def gold(d, vertical=True):
 
 # ---------------------------------------------------------------- the statue
 
-def statue(d, sw=1.4, tear_hole=True, detail=False):
+def statue(d, sw=1.4, tear_hole=True):
     """A marble mourner, hands clasped, head bowed; feet on (0, 0), head top near y −330. On her
     right cheek (the viewer's right) a small tear-shaped hollow."""
     m = d.lin(MARBLE_WHITE, 0, 0, 1, 0)
@@ -55,20 +55,6 @@ def statue(d, sw=1.4, tear_hole=True, detail=False):
     head.append(path('M-12,-308 Q-7,-311 -3,-308 M3,-308 Q7,-311 12,-308', stroke=fold, stroke_width=sw * 0.8, fill='none', stroke_linecap='round'))
     head.append(path('M0,-304 L-1.5,-292 L1.5,-291', stroke=fold, stroke_width=sw * 0.8, fill='none', stroke_linecap='round'))
     head.append(path('M-4,-285 Q0,-287 4,-285', stroke=line_c, stroke_width=sw * 0.9, fill='none', stroke_linecap='round'))
-    if detail:
-        # seen close: soft modelling of the marble face, lashes, lips, strands of hair
-        sh = d.rad([(0, '#ffffff', 0), (0.7, '#b8b2a8', 0.1), (1, '#8a847a', 0.45)], 0.5, 0.45, 0.55)
-        head.append(ellipse(0, -302, 18, 23, fill=f'url(#{sh})'))
-        head.append(path('M-1,-304 C-3,-298 -4,-294 -2,-291 Q0,-290 2,-291', fill='#d8d2c8', opacity=0.6))
-        for x0 in (-11, 3):
-            for k in range(4):
-                xx = x0 + 1.5 + k * 2.2
-                head.append(line(xx, -300.6 + abs(k - 1.5) * 0.3, xx - 0.4, -299.2, stroke=line_c, stroke_width=0.35))
-        head.append(path('M-4,-285 Q-2,-287.4 0,-286.4 Q2,-287.4 4,-285 Q0,-282.6 -4,-285Z', fill='#d8d2c8', stroke=line_c, stroke_width=0.35))
-        for s_ in (-1, 1):
-            for k in range(3):
-                head.append(path(f'M{f(s_ * (3 + k * 4))},-318.5 q{f(s_ * 4)},{f(0.5 + k)} {f(s_ * (6 + k))},{f(4 + k * 2.5)}', stroke=fold, stroke_width=0.45, fill='none'))
-        head.append(path('M-17,-292 Q-14,-282 -8,-279 M17,-292 Q14,-282 8,-279', stroke=fold, stroke_width=0.4, fill='none'))
     if tear_hole:
         head.append(path(tear_shape(8.5, -293, 2.6), fill='#8a8478', stroke='#5a544a', stroke_width=sw * 0.5))
     o.append(g(head, transform='rotate(-6 0 -280)'))
@@ -416,3 +402,68 @@ def chandelier(d, s=1.0):
         o.append(path(f'M{f(x)},{f(74)} l2,5 l-2,5 l-2,-5z', fill='#e8f6ff', stroke='#8ab0d0', stroke_width=0.5))
     o.append(path('M-3,86 l3,8 l3,-8 l-3,-4z', fill='#e8f6ff', stroke='#8ab0d0', stroke_width=0.6))
     return g(o, transform=f'scale({f(s)})')
+
+
+BUST_TEAR = (36, 10)   # the hollow on her right cheek, in the bust's own units (face centre on (0, 0))
+
+
+def bust(d, sw=2.2, tear_hole=True):
+    """The mourner's head and shoulders seen close, the face centred on (0, 0), about 150 wide:
+    closed eyes, pursed lips, hair gathered in a knot, a veil falling behind her shoulders."""
+    m = d.rad([(0, '#ffffff'), (0.6, '#f0ede8'), (1, '#cfc9bf')], 0.45, 0.4, 0.7)
+    mv = d.lin([(0, '#ffffff'), (0.7, '#e6e2dc'), (1, '#bdb7ae')], 0, 0, 1, 0)
+    shade = d.rad([(0, '#ffffff', 0), (0.65, '#b8b2a8', 0.08), (1, '#8a847a', 0.42)], 0.5, 0.42, 0.58)
+    line_c, fold = '#7a746a', '#a8a298'
+    o = []
+    # veil behind, falling from the knot past the shoulders
+    for s_ in (-1, 1):
+        o.append(path(f'M{s_ * 40},-136 C{s_ * 100},-120 {s_ * 120},-40 {s_ * 136},80 C{s_ * 150},180 {s_ * 190},260 {s_ * 230},330 '
+                      f'L{s_ * 120},330 C{s_ * 110},240 {s_ * 96},140 {s_ * 86},40 C{s_ * 80},-40 {s_ * 70},-100 {s_ * 40},-120Z',
+                      fill=f'url(#{mv})', stroke=line_c, stroke_width=sw, stroke_linejoin='round'))
+        for k in range(3):
+            o.append(path(f'M{s_ * (90 + k * 14)},{-60 + k * 30} C{s_ * (100 + k * 16)},{60 + k * 20} {s_ * (130 + k * 20)},{200 + k * 20} {s_ * (170 + k * 20)},330',
+                          stroke=fold, stroke_width=sw * 0.7, fill='none'))
+    # shoulders and the drapery over them
+    o.append(path('M-44,132 C-90,156 -190,190 -250,250 C-270,290 -280,320 -290,340 L290,340 C280,320 270,290 250,260 C190,190 90,156 44,132Z',
+                  fill=f'url(#{m})', stroke=line_c, stroke_width=sw, stroke_linejoin='round'))
+    for dd in ('M-200,230 C-150,250 -100,280 -60,340', 'M-140,205 C-100,240 -60,290 -30,340', 'M60,200 C90,240 110,290 120,340',
+               'M150,215 C170,250 190,300 200,340', 'M-250,270 C-220,290 -200,320 -190,340'):
+        o.append(path(dd, stroke=fold, stroke_width=sw * 0.8, fill='none', stroke_linecap='round'))
+    # neck
+    o.append(path('M-38,60 C-40,90 -44,118 -48,150 Q0,168 48,150 C44,118 40,90 38,60Z', fill=f'url(#{m})', stroke=line_c, stroke_width=sw))
+    o.append(path('M-30,128 Q0,140 30,128', stroke=fold, stroke_width=sw * 0.7, fill='none'))
+    head = []
+    # the knot of hair behind
+    head.append(ellipse(0, -166, 44, 30, fill=f'url(#{mv})', stroke=line_c, stroke_width=sw))
+    head.append(path('M-36,-170 C-20,-182 20,-182 36,-170 M-30,-158 C-14,-168 14,-168 30,-158', stroke=fold, stroke_width=sw * 0.7, fill='none'))
+    # face
+    face = 'M-70,-40 C-72,-100 -40,-128 0,-128 C40,-128 72,-100 70,-40 C68,10 52,58 22,82 C10,92 -10,92 -22,82 C-52,58 -68,10 -70,-40Z'
+    head.append(path(face, fill=f'url(#{m})', stroke=line_c, stroke_width=sw))
+    head.append(path(face, fill=f'url(#{shade})'))
+    # hair: parted in the middle, waves drawn back over the temples
+    hair = 'M-80,-26 C-92,-110 -44,-160 0,-150 C44,-160 92,-110 80,-26 C74,-64 56,-92 24,-100 C12,-92 4,-94 0,-100 C-4,-94 -12,-92 -24,-100 C-56,-92 -74,-64 -80,-26Z'
+    head.append(path(hair, fill=f'url(#{mv})', stroke=line_c, stroke_width=sw, stroke_linejoin='round'))
+    for s_ in (-1, 1):
+        for k in range(4):
+            head.append(path(f'M{s_ * (6 + k * 3)},{-146 + k * 4} C{s_ * (34 + k * 8)},{-140 + k * 10} {s_ * (56 + k * 6)},{-112 + k * 14} {s_ * (70 + k * 3)},{-70 + k * 14}',
+                             stroke=fold, stroke_width=sw * 0.75, fill='none'))
+    # brows, closed eyes with lashes, nose, lips
+    for s_ in (-1, 1):
+        head.append(path(f'M{s_ * 56},-42 Q{s_ * 36},-54 {s_ * 12},-44', stroke=fold, stroke_width=sw * 1.1, fill='none', stroke_linecap='round'))
+        head.append(path(f'M{s_ * 52},-20 Q{s_ * 33},-6 {s_ * 14},-20', stroke=line_c, stroke_width=sw * 1.1, fill='none', stroke_linecap='round'))
+        head.append(path(f'M{s_ * 50},-26 Q{s_ * 33},-36 {s_ * 16},-26', stroke=fold, stroke_width=sw * 0.6, fill='none'))
+        for k in range(5):
+            x = s_ * (20 + k * 7)
+            head.append(line(x, -13 - abs(k - 2) * 0.8, x + s_ * 1, -7 - abs(k - 2) * 0.8, stroke=line_c, stroke_width=sw * 0.45))
+    head.append(path('M-4,-38 C-6,-6 -12,12 -8,22 Q2,30 14,22', stroke=line_c, stroke_width=sw * 0.9, fill='none', stroke_linecap='round'))
+    head.append(path('M-4,-38 C-6,-6 -12,12 -8,22 Q-16,14 -12,-10Z', fill='#cfc9bf', opacity=0.45))
+    head.append(path('M-22,50 Q-10,43 0,47 Q10,43 22,50 Q10,54 0,53 Q-10,54 -22,50Z', fill='#e6e2dc', stroke=line_c, stroke_width=sw * 0.7))
+    head.append(path('M-18,52 Q0,64 18,52 Q0,58 -18,52Z', fill='#ece9e4', stroke=line_c, stroke_width=sw * 0.6))
+    head.append(path('M-24,52 q-3,3 -6,5 M24,52 q3,3 6,5', stroke=fold, stroke_width=sw * 0.6, fill='none'))
+    head.append(path('M-14,72 Q0,78 14,72', stroke=fold, stroke_width=sw * 0.6, fill='none'))
+    if tear_hole:
+        tx, ty = BUST_TEAR
+        head.append(path(tear_shape(tx, ty, 9), fill='#8a8478', stroke='#5a544a', stroke_width=sw * 0.6))
+        head.append(path(tear_shape(tx + 1.5, ty + 1.5, 6), fill='#6a645a'))
+    o.append(g(head, transform='rotate(-6)'))
+    return o
