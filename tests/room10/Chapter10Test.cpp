@@ -401,3 +401,4 @@ TEST_F(Chapter10, LeavingThePictureHalfWayKeepsItAsItWas) {
     std::swap(before[3], before[11]);
     EXPECT_EQ(pieceStates(), before);
 }
+
