@@ -51,7 +51,7 @@ def piece_art(d, n, state):
         return '\n'.join([ellipse(cx, cy + 34, 30, 8, fill='#0e3436', opacity=0.45),
                           g(fruit(d, n, 36), transform=f'translate({f(cx)} {f(cy + 4)})')])
     glow = d.rad([(0, '#fff3c0', 0.0), (0.62, '#fff3c0', 0.0), (0.75, '#ffd060', 0.9), (1, '#ffb040', 0)])
-    return '\n'.join([circle(cx, cy, 62, fill=f'url(#{glow})'),
+    return '\n'.join([circle(cx, cy, 58, fill=f'url(#{glow})'),
                       circle(cx, cy, 50, fill='#ffd060', opacity=0.6),
                       circle(cx, cy, 50, fill='none', stroke='#ffffff', stroke_width=4),
                       circle(cx, cy, 50, fill='none', stroke='#f4a23e', stroke_width=2, stroke_dasharray='8 6'),

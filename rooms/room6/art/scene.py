@@ -79,6 +79,41 @@ def floor(doc, top=FLOOR, bottom=540, cx=425):
     return '\n'.join(o)
 
 
+def glass_floor(doc, cx=470, cy=528, rx=300, ry=44):
+    """The turning glass floor in front of the bar, with the city 500 feet straight down through it:
+    streets, roofs and trees seen from above, under tinted glass with steel ribs."""
+    import random
+    rnd = random.Random(62)
+    cl = doc.clip(ellipse(cx, cy, rx, ry))
+    ground = doc.lin([(0, '#6f8a72'), (1, '#4f6e56')], 0, cy - ry, 0, cy + ry, user=True)
+    inner = [rect(cx - rx, cy - ry, 2 * rx, 2 * ry, fill=f'url(#{ground})')]
+    for k in range(-8, 9):      # streets seen from above, converging slightly with the view
+        inner.append(line(cx + k * 36, cy - ry, cx + k * 40, cy + ry, stroke='#c9c2b4', stroke_width=3))
+    for y in range(int(cy - ry) + 10, int(cy + ry), 22):
+        inner.append(line(cx - rx, y, cx + rx, y, stroke='#c9c2b4', stroke_width=3))
+    cols = ['#d8cfc0', '#a8b4c0', '#b98a74', '#e2dcd0', '#9aa4b0']
+    for _ in range(120):
+        x, y = rnd.uniform(cx - rx, cx + rx), rnd.uniform(cy - ry, cy + ry)
+        if rnd.random() < 0.35:
+            inner.append(circle(x, y, rnd.uniform(3, 6), fill=rnd.choice(['#2f5e44', '#3f7452'])))
+        else:
+            inner.append(rect(x, y, rnd.uniform(8, 16), rnd.uniform(5, 10), fill=rnd.choice(cols)))
+    # the tower's own shadow falling across the ground
+    inner.append(path(f'M{cx - 20},{cy - ry} L{cx + 4},{cy - ry} L{cx + 90},{cy + ry} L{cx + 40},{cy + ry}Z', fill='#1f2e28', opacity=0.35))
+    tint = doc.rad([(0, '#bfe6f6', 0.15), (1, '#5a8aa8', 0.45)])
+    o = [ellipse(cx, cy + 3, rx + 14, ry + 6, fill='#8a7a66', opacity=0.5),
+         g(inner, clip_path=f'url(#{cl})'),
+         ellipse(cx, cy, rx, ry, fill=f'url(#{tint})')]
+    for a in range(0, 180, 30):
+        c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
+        o.append(line(cx - c * rx, cy - s_ * ry, cx + c * rx, cy + s_ * ry, stroke='#dfe4ec', stroke_width=2.4, opacity=0.8))
+    o.append(ellipse(cx, cy, rx * 0.5, ry * 0.5, fill='none', stroke='#dfe4ec', stroke_width=2.4, opacity=0.8))
+    o.append(ellipse(cx, cy, rx, ry, fill='none', stroke='#c3cad4', stroke_width=6))
+    o.append(ellipse(cx, cy, rx + 4, ry + 3, fill='none', stroke=INK, stroke_width=1.6))
+    o.append(path(f'M{cx - rx * 0.7},{cy - ry * 0.5} Q{cx - rx * 0.3},{cy - ry * 0.95} {cx + rx * 0.1},{cy - ry * 0.9}', stroke='#ffffff', stroke_width=4, fill='none', opacity=0.5))
+    return '\n'.join(o)
+
+
 def lower_wall(doc, top=SILL, bottom=FLOOR, x0=-100, x1=950):
     """The sill ledge and the teal panels under the windows."""
     ledge = doc.lin(WHITE, 0, 0, 0, 1)
@@ -215,6 +250,7 @@ def background(d, W):
     o.append(ceiling(d))
     o.append(lower_wall(d))
     o.append(floor(d))
+    o.append(glass_floor(d))
     # the elevator core on the left
     core = d.lin([(0, '#e2ddd2'), (1, '#fbf8f2')], 0, 0, 1, 0)
     o.append(rect(0, CEIL, 210, FLOOR - CEIL + 8, fill=f'url(#{core})', stroke=INK, stroke_width=1.6))
