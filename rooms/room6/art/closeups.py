@@ -200,7 +200,7 @@ def open_cabinet_view(d):
 
 # ---- close-up 4: the elevator keypad -----------------------------------------------------------
 
-KEYPAD_AT = (440, 290)
+KEYPAD_AT = (410, 290)
 KEYPAD_K = 1.42
 
 
@@ -217,12 +217,23 @@ def closeup4(out):
           line(60, 0, 60, 540, stroke='#ffffff', stroke_width=2, opacity=0.6),
           # the gold trim of the core's edge at the right
           rect(800, 0, 20, 540, fill='#f4a23e'), rect(820, 0, 40, 540, fill='#d6d0c2'),
-          text(660, 90, 'CALL', font_family=FONT, font_size=22, font_weight='bold', fill='#1f6f73', text_anchor='middle'),
-          text(660, 240, 'SERVICE', font_family=FONT, font_size=15, font_weight='bold', fill='#5a6270', text_anchor='middle'),
-          text(660, 260, 'CODE', font_family=FONT, font_size=15, font_weight='bold', fill='#5a6270', text_anchor='middle'),
-          text(660, 280, '4 digits', font_family=FONT, font_size=13, fill='#5a6270', text_anchor='middle'),
+          # the core's panel seams
+          line(230, 0, 230, 540, stroke='#d6d0c2', stroke_width=3), line(780, 0, 780, 540, stroke='#d6d0c2', stroke_width=3),
+          rect(150, 0, 650, 14, fill='#1f6f73'),
+          # the call lamp and what the keypad wants
+          rect(600, 60, 120, 250, rx=14, fill='#fbf6ea', stroke=INK, stroke_width=2),
+          text(660, 92, 'DOOR', font_family=FONT, font_size=20, font_weight='bold', fill='#1f6f73', text_anchor='middle'),
           g(lamp(d, False, 1.6), transform='translate(660 140)'),
-          g(needle_icon(2.4, '#c96f1c'), transform='translate(660 460)')]
+          line(616, 190, 704, 190, stroke='#d6d0c2', stroke_width=2),
+          text(660, 222, 'SERVICE', font_family=FONT, font_size=15, font_weight='bold', fill='#5a6270', text_anchor='middle'),
+          text(660, 242, 'CODE', font_family=FONT, font_size=15, font_weight='bold', fill='#5a6270', text_anchor='middle'),
+          g([circle(x, 0, 5, fill='#5a6270') for x in (-21, -7, 7, 21)], transform='translate(660 266)'),
+          text(660, 292, '4 digits', font_family=FONT, font_size=13, fill='#5a6270', text_anchor='middle'),
+          # the floor plate: this is the top of the tower
+          rect(600, 340, 120, 120, rx=14, fill=f'url(#{gl})', stroke=INK, stroke_width=2),
+          g(needle_icon(2.2, '#5a2e08'), transform='translate(660 432)'),
+          text(660, 452, '520 FT', font_family=FONT, font_size=13, font_weight='bold', fill='#5a2e08', text_anchor='middle'),
+          ellipse(KEYPAD_AT[0] + 10, KEYPAD_AT[1] + 10, 170, 250, fill='#3a2a14', opacity=0.12)]
     o(in_view(d, bg))
     kx, ky = KEYPAD_AT
     o(g(keypad(d, 1.0, display=True), transform=f'translate({kx} {ky}) scale({KEYPAD_K})'))
