@@ -303,7 +303,10 @@ def build(out):
     o(named('noApples', [g(use(B, transform=f'translate({-bx} {-by})'), clip_path=f'url(#{cl})'),
                          fruit_bowl_back(d, BOWL_S), fruit_bowl_front(d, BOWL_S)], bx, by, hidden=True))
     # the drawer pulled out
-    o(named('openDrawer', drawer_open(d, 0.56, (0, 0)), *DRAWER, hidden=True))
+    # (the key stays in its lock, as close-up 1 shows it)
+    kc = d.clip(rect(-12, -2, 24, 40))
+    key_in_lock = g(g(gold_key(d, 0.5), transform='rotate(-90) translate(-4 0)'), clip_path=f'url(#{kc})', transform=f'translate(0 {f(84 * 0.56)})')
+    o(named('openDrawer', [drawer_open(d, 0.56, (0, 0)), key_in_lock], *DRAWER, hidden=True))
     # openers: invisible areas over the objects, above the art
     o(named('closeup_btn_1', tap_area(-56, -26, 112, 64), *DRAWER))
     o(named('closeup_btn_2', tap_area(-62, -78, 160, 146), *PRESS))
