@@ -126,7 +126,7 @@ public:
 
     void updatePositions() override {
         for (int n = 1; n <= AppleBoard::kPieces; ++n) {
-            const eng::Node& piece = puzzle_->piece(n);
+            const eng::Node& piece = node(numbered("subcam2/item", n));
             node(numbered("item", n))
                 .setPosition(kCopyAt.x + (piece.x() - ApplePuzzle::gridStart.x) * kCopyScale,
                              kCopyAt.y + (piece.y() - ApplePuzzle::gridStart.y) * kCopyScale);
