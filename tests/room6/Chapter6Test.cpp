@@ -182,9 +182,8 @@ TEST_F(Chapter6, OnceTheJuiceIsMadeThePressDoesNothing) {
 TEST_F(Chapter6, ThePuzzleKeepsItsBoardWhenThePlayerLeavesHalfWay) {
     enter();
     play(between("", kPuzzleStart));
-    // The first three steps of the solution, then out of the press and back in.
-    tapping("tap CloseupRoom6_2/subcam2/item9\ntap CloseupRoom6_2/subcam2 at 543.5,268.5\n"
-            "tap CloseupRoom6_2/subcam2/item11\ntap CloseupRoom6_2/subcam2 at 662.5,268.5\n");
+    // The first two steps of the solution, then out of the press and back in.
+    play(between(kPuzzleStart, "# say: The pear in the fifth column of the middle row: left."));
     tapping("tap BackButton\ntap BackButton\nwait 0.3\ntap closeup_btn_2\nwait 0.3\n");
     EXPECT_EQ(puzzle().board().at({4, 1}), 9);
     EXPECT_EQ(puzzle().board().at({5, 1}), 11);

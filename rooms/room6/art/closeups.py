@@ -79,7 +79,9 @@ def closeup2(out):
     o(named('btn', tap_area(-186, -252, 372, 462), px, py))
     o(named('btn2', tap_area(-58, -78, 116, 156), px + 255, py + 137))
     o(named('subcam1', juice_view(d), hidden=True))
-    o(named('subcam2', puzzle_view(d), 8, 0, hidden=True))
+    # The tray keeps the puzzle's own units (cells of 119 from (0, 90)) at 0.9 of the canvas, so that
+    # its right-hand column stays clear of the inventory's round buttons.
+    o(named('subcam2', puzzle_view(d), *PUZZLE_AT, hidden=True, extra=f'scale({PUZZLE_SCALE})'))
     d.write(out, 'Close-up 2 of chapter 6: the fruit press with its tray of apples and pears, the juice hatch, and the puzzle. 850 x 540.')
 
 
@@ -117,12 +119,19 @@ def juice_view(d):
     return '\n'.join(o)
 
 
+PUZZLE_AT = (22, 24)       # the puzzle view's origin in the close-up
+PUZZLE_SCALE = 0.9
+
+
 def puzzle_view(d):
-    """The tray in the puzzle's own units (its origin at the close-up's (8, 0)): the goal sign,
+    """The tray in the puzzle's own units (its origin at PUZZLE_AT, scaled): the goal sign,
     the board, the twelve pieces in two states each, and the reset button."""
     bgc = d.lin([(0, '#1f6f73'), (1, '#154e52')], 0, 0, 0, 1)
-    o = [rect(-8, 0, 850, 540, fill=f'url(#{bgc})'),
-         rect(-8, 0, 850, 540, fill='none', stroke='#f4a23e', stroke_width=8),
+    # the backdrop covers the whole close-up, in the view's own units
+    x0, y0 = -PUZZLE_AT[0] / PUZZLE_SCALE, -PUZZLE_AT[1] / PUZZLE_SCALE
+    w, h = 850 / PUZZLE_SCALE, 540 / PUZZLE_SCALE
+    o = [rect(x0, y0, w, h, fill=f'url(#{bgc})'),
+         rect(x0, y0, w, h, fill='none', stroke='#f4a23e', stroke_width=8 / PUZZLE_SCALE),
          device.goal_sign(d), device.board_art(d)]
     for r, row in enumerate(device.START):
         for c, n in enumerate(row):
@@ -148,7 +157,6 @@ def closeup3(out):
     k = 1.4 / scene.CABINET_S
     at = scene.CABINET
     cx, cy, cs = 425, 278, 1.42
-    x0 = 425 + (712 - at[0]) * k * 0.5
     bg = [view_behind(d, W, at, k * 0.5, -40, 600, []), pillar(d, 250, 600, -10, 560)]
     o(in_view(d, bg))
     o(g(cabinet(d, 1.0, small_switches=False), transform=f'translate({cx} {cy}) scale({cs})'))

@@ -9,7 +9,7 @@ import device
 CEIL = 58
 SILL = 352
 FLOOR = 428
-MULLIONS = [214, 300, 466, 632, 712]       # at the sill; they lean outward going up, as the saucer's glass does
+MULLIONS = [214, 300, 466, 632, 734]       # at the sill; they lean outward going up, as the saucer's glass does
 LEAN = 0.07
 
 # Where things stand in the scene
@@ -24,7 +24,7 @@ ELEVATOR = (96, 306)                  # the doors' middle
 ELEV_S = 0.8
 KEYPAD = (192, 262)
 KEYPAD_S = 0.17
-CABINET = (756, 228)
+CABINET = (730, 228)
 CABINET_S = 0.36
 
 
@@ -261,7 +261,7 @@ def background(d, W):
     # the keypad beside the doors
     o.append(g(keypad(d, 1.0), transform=f'translate({KEYPAD[0]} {KEYPAD[1]}) scale({KEYPAD_S})'))
     # the pillar with the lights cabinet
-    o.append(pillar(d, 712, 800, CEIL, FLOOR + 4))
+    o.append(pillar(d, 686, 774, CEIL, FLOOR + 4))
     o.append(g(cabinet(d), transform=f'translate({CABINET[0]} {CABINET[1]}) scale({CABINET_S})'))
     # the counter, the press and the bowl on it
     o.append(ellipse(450, FLOOR + 30, 230, 16, fill='#6a4a2a', opacity=0.3))
