@@ -165,11 +165,11 @@ private:
 class CloseupRoom6_3 : public CloseupOf<Room6> {
 public:
     // The rules' counter `state`: 1 once the pattern is right.
-    int opened_ = 0;
+    int lightsSet = 0;
 
     CloseupRoom6_3() : CloseupOf("CloseupRoom6_3") {
         onPress("btn", [this] {
-            show(opened_ == 0 ? "subcam1" : "subcam2");
+            show(lightsSet == 0 ? "subcam1" : "subcam2");
             sound("Click");
         });
         switches_.mirrorTo(*this);
@@ -182,8 +182,8 @@ public:
     const StateLock& switches() const { return switches_; }
 
 private:
-    void lightsSet() {
-        opened_ = 1;
+    void nightSetting() {
+        lightsSet = 1;
         after(kCabinetOpensAfter, [this] {
             hide("subcam1");
             show("subcam2");
@@ -197,7 +197,7 @@ private:
                          .tapSound = "Buttons",
                          .solvedSound = "MechLever",
                          .tapSoundOnSolve = false},
-                        [this] { lightsSet(); }};
+                        [this] { nightSetting(); }};
 };
 
 // The elevator keypad.

@@ -276,6 +276,18 @@ TEST_F(Chapter6, TheSwitchesSoundButtonsUntilThePatternStandsThenTheLever) {
     EXPECT_TRUE(closeup(3).shown("subcam2")) << "from now on the cabinet opens on the code";
 }
 
+TEST_F(Chapter6, LeftInTheSecondAfterTheLightsAreSetTheCabinetOpensOnTheCodeNextTime) {
+    enterLooking();
+    tapping("tap closeup_btn_3\nwait 0.3\ntap CloseupRoom6_3/btn\n");
+    for (int n : {1, 5, 9, 12, 14}) tapping("tap CloseupRoom6_3/subcam1/item" + std::to_string(n) + "/btn\n");
+    tapping("tap BackButton\ntap BackButton\nwait 1.2\n");
+    EXPECT_FALSE(room().closeupOpen(3));
+    EXPECT_FALSE(closeup(3).shown("subcam1"));
+    EXPECT_FALSE(closeup(3).shown("subcam2")) << "the view the player left does not change behind their back";
+    tapping("tap closeup_btn_3\nwait 0.3\ntap CloseupRoom6_3/btn\n");
+    EXPECT_TRUE(closeup(3).shown("subcam2"));
+}
+
 TEST_F(Chapter6, TheDrawerIgnoresPressesWithoutTheKey) {
     enterLooking();
     give("ItemApple6");
