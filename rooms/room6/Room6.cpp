@@ -36,8 +36,6 @@ constexpr eng::Color kTyping{1, 1, 1};   // 16777215
 constexpr eng::Color kWrong{0, 0, 0};    // 0
 constexpr eng::Duration kElevatorOpensAfter = 1s;
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 // Hides the sub-view showing, the later one first; false when neither shows.
 bool hideEither(PlayView& view, const char* later, const char* earlier) {
     for (const char* sub : {later, earlier}) {
@@ -141,8 +139,6 @@ public:
         stopTaps("btn");
     }
 
-    ApplePuzzle* puzzle() const { return puzzle_.get(); }
-
 private:
     void pressHopper() {
         if (loaded == 0) {
@@ -179,8 +175,6 @@ public:
 
     bool hideSubcloseup() { return hideEither(*this, "subcam2", "subcam1"); }
 
-    const StateLock& switches() const { return switches_; }
-
 private:
     void nightSetting() {
         lightsSet = 1;
@@ -211,8 +205,6 @@ public:
         hide("greenLight");
         node("tb").setText("");
     }
-
-    const std::string& digits() const { return digits_; }
 
 private:
     void type(int digit) {
