@@ -145,7 +145,7 @@ def pen(d):
 def closeup1(out):
     d = Doc('a', (0, 0, 850, 540))
     o = d.out
-    o(g(table_top(d)))
+    o(in_view(d, table_top(d)))
     o(g(cover(d)))
     o(g(coaster(d), transform='translate(150 120)'))
     o(g(pen(d), transform='translate(770 330) rotate(-70)'))
@@ -162,6 +162,7 @@ def closeup1(out):
 def closeup2(out):
     d = Doc('b', (0, 0, 850, 540))
     backdrop(d, 2)
+    d.out(in_view(d, g(scene.rug(d), transform=layout.back_tf(2))))
     d.out(named('chair', chair_frame(d), *CHAIR_AT))
     d.write(out, 'Close-up 2 of chapter 9: the folding chair, unfolded, without its back. 850 x 540.')
 

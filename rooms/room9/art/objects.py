@@ -242,8 +242,22 @@ def case_closed(doc):
     o.append(path(f'M{-60},{-h / 2 - d_ / 2 + 6} Q0,{-h / 2 - d_ / 2 - 34} 60,{-h / 2 - d_ / 2 + 6}', fill='none', stroke='#2e3a3f', stroke_width=10, stroke_linecap='round'))
     for x in (-130, 130):
         o.append(rect(x - 18, -h / 2 + 16, 36, 30, rx=5, fill=f'url(#{doc.lin(BRASS, 0, 0, 1, 1)})', **sw(2)))
+    o += case_stickers(doc)
     o += roll_lock_small(doc)
     return o
+
+
+def case_stickers(doc):
+    """Travel stickers on the case's front: a red bus, a round Thames badge, a 'FRAGILE' label."""
+    w, h = CASE_W, CASE_H
+    return [g([rect(-30, -18, 60, 36, rx=6, fill='#d8322c', **sw(1.8)), rect(-24, -12, 48, 10, rx=2, fill='#fbe3b8'),
+               circle(-16, 14, 5, fill='#1d2a33'), circle(16, 14, 5, fill='#1d2a33')], transform=f'translate({-w / 2 + 70} {h / 2 - 40}) rotate(-6)'),
+            g([circle(0, 0, 24, fill='#2f6f7c', **sw(1.8)), path('M-18,4 Q-6,-6 4,4 T20,2', fill='none', stroke='#bfe0e4', stroke_width=4),
+               text(0, -8, 'THAMES', font_family=FONT, font_size=8, font_weight='bold', fill='#ffffff', text_anchor='middle')],
+              transform=f'translate({w / 2 - 72} {h / 2 - 42}) rotate(8)'),
+            g([rect(-34, -10, 68, 20, rx=3, fill='#f5c518', **sw(1.6)),
+               text(0, 5, 'FRAGILE', font_family=FONT, font_size=12, font_weight='bold', fill='#1d2a33', text_anchor='middle')],
+              transform=f'translate({w / 2 - 80} {-h / 2 + 62}) rotate(-4)')]
 
 
 def roll_lock_small(doc):
@@ -287,6 +301,7 @@ def case_open(doc):
         o.append(rect(x, -h / 2 + 2, 18, h - 4, rx=6, fill='#5e6a70', **sw(2)))
     for x in (-130, 130):
         o.append(rect(x - 18, -h / 2 + 2, 36, 20, rx=5, fill=f'url(#{doc.lin(BRASS, 0, 0, 1, 1)})', **sw(2)))
+    o += case_stickers(doc)
     o += roll_lock_small(doc)
     return o
 

@@ -96,6 +96,11 @@ def cradle(doc, s=1.0):
     o += [rect(S(-88), S(-4), S(176), S(7), rx=S(3), fill=f'url(#{yel})', stroke=INK, stroke_width=S(1.4)),
           rect(S(-88), S(7), S(176), S(4), rx=S(2), fill=f'url(#{yel})', stroke=INK, stroke_width=S(1)),
           text(0, S(44), 'CRADLE', font_family='DejaVu Sans', font_size=S(11), font_weight='bold', fill='#2b3439', text_anchor='middle')]
+    # the window cleaners' bucket and squeegee left on the rail
+    o = o[:2] + [rect(S(30), S(-8), S(26), S(26), rx=S(3), fill='#2f7de0', stroke=INK, stroke_width=S(1.2)),
+                 path(f'M{f(S(30))},{f(S(-8))} Q{f(S(43))},{f(S(-22))} {f(S(56))},{f(S(-8))}', fill='none', stroke='#46545a', stroke_width=S(1.2)),
+                 line(S(-40), S(14), S(-20), S(-40), stroke='#8a5a2a', stroke_width=S(2.4)),
+                 rect(S(-30), S(-46), S(22), S(6), rx=S(2), fill='#1d2a33', transform=f'rotate(-20 {f(S(-19))} {f(S(-43))})')] + o[2:]
     return o
 
 
