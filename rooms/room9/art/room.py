@@ -191,6 +191,12 @@ def back(doc, W):
     for k in range(1, 7):
         yy = 450 + k * k * 3.2
         o.append(line(-200, yy, 1100, yy, stroke='#8c6a44', stroke_width=0.7, opacity=0.25))
+    # the sun through the panes: long diamonds of warm light across the boards
+    sunlit = doc.lin([(0, '#fff3d6', 0.0), (0.4, '#fff3d6', 0.32), (1, '#fff3d6', 0.0)], 0, 0, 0, 1)
+    spots = []
+    for (x, y, w, h) in [(150, 470, 70, 22), (330, 486, 90, 26), (540, 478, 80, 24), (700, 500, 90, 28), (470, 520, 110, 20)]:
+        spots.append(poly([(x - w, y), (x - w * 0.2, y - h), (x + w, y), (x + w * 0.2, y + h)]))
+    o.append(g(spots, fill=f'url(#{sunlit})'))
     # the glass reflected in the polish
     fl = doc.lin([(0, '#ffffff', 0.35), (1, '#ffffff', 0)], 0, 0, 0, 1)
     o.append(path(poly_d(floor_line, close=False) + ' L1100,520 L-200,520Z', fill=f'url(#{fl})', opacity=0.5))
