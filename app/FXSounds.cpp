@@ -47,8 +47,8 @@ void FXSounds::doPlay(const std::string& name, int start, int loops, float level
     setVol(name, x);
 }
 
-void FXSounds::delayedPlay(double seconds, const std::string& name, int start, int loops, float level, bool music) {
-    eng::Timeline::current().after(soundClock(), seconds, [=] { doPlay(name, start, loops, level, music); });
+void FXSounds::delayedPlay(eng::Duration delay, const std::string& name, int start, int loops, float level, bool music) {
+    eng::Timeline::current().after(soundClock(), delay, [=] { doPlay(name, start, loops, level, music); });
 }
 
 void FXSounds::doStop(const std::string& name) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "engine/Timeline.h"
+
 namespace travelume {
 
 class FXSounds {
@@ -27,7 +29,7 @@ public:
     static void init();
     static void addSound(const std::string& name, float v = 1);
     static void doPlay(const std::string& name, int start = 0, int loops = 0, float level = 1, bool music = false);
-    static void delayedPlay(double seconds, const std::string& name, int start = 0, int loops = 0, float level = 1,
+    static void delayedPlay(eng::Duration delay, const std::string& name, int start = 0, int loops = 0, float level = 1,
                             bool music = false);
     static void doStop(const std::string& name);
     static void setVol(const std::string& name, float level);

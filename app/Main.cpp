@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "app/FXSounds.h"
 #include "app/LocalStorage.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr eng::Point kBackgroundAt{-480, 0};
 constexpr eng::Point kCloseVideoAt{850, 540};
 constexpr eng::Rect kVideoRect{0, 0, 850, 540};
-constexpr double kWarmDelay = 0.3;
+constexpr eng::Duration kWarmDelay = 300ms;
 
 // "IPH" for iOS whatever the device calls itself; otherwise the first three letters.
 std::string platformCode(const std::string& osName) {
@@ -38,6 +39,8 @@ std::string platformCode(const std::string& osName) {
 
 Main::Main() : eng::Node("Main") {
     _instance = this;
+    MenuShell::install(this);
+    PlayShell::install(this);
     // The diagnostic text box of the application's own picture; never shown to the player.
     auto box = std::make_shared<eng::Node>("tb", eng::NodeKind::Text);
     box->textStyle = std::make_shared<eng::TextStyle>();
@@ -47,6 +50,8 @@ Main::Main() : eng::Node("Main") {
 
 Main::~Main() {
     if (_instance == this) _instance = nullptr;
+    if (MenuShell::running() == this) MenuShell::install(nullptr);
+    if (PlayShell::running() == this) PlayShell::install(nullptr);
     backBtn.reset();
 }
 
@@ -77,13 +82,13 @@ void Main::init() {
     zivozeBg->setTouchChildren(false);
     addChildAt(zivozeBg, 0);
     // 3. The in-app web view, not shown yet.
-    webView = makeWebView(kVideoRect, engine.system());
+    webView = makeWebView(kVideoRect, engine.system(), engine.dataFolder());
     // 4. The close-video button.
     closeVideoBtn = eng::createSymbol("CloseVideoButton");
     closeVideoBtn->setPosition(kCloseVideoAt.x, kCloseVideoAt.y);
     closeVideoBtn->on(eng::EventType::Tap, [this](eng::Event&) { closeVideo(); });
     closeVideoBtn->show();
-    addChild(closeVideoBtn);
+    screens_.push(closeVideoBtn);
     // 5. Keep the screen awake.
     engine.system().keepScreenAwake(true);
     // 6. The saved record.
@@ -98,27 +103,19 @@ void Main::init() {
     // 9. The platform, before any screen: the more-games screen picks its list by it.
     OS = platformCode(engine.system().osName());
     // 10. The screens, in order, each set up as it is created.
+    auto hidden = [this](eng::NodePtr screen) {
+        screen->hide();
+        screens_.push(std::move(screen));
+    };
     menu = std::make_shared<MainMenu>();
-    addChild(menu);
-    options = std::make_shared<OptionsMenu>();
-    options->hide();
-    addChild(options);
-    chapters = std::make_shared<ChapterMenu>();
-    chapters->hide();
-    addChild(chapters);
+    screens_.push(menu);
+    hidden(options = std::make_shared<OptionsMenu>());
+    hidden(chapters = std::make_shared<ChapterMenu>());
     chapters->initChapter(record("curChapter"));
-    more = std::make_shared<MoreMenu>();
-    more->hide();
-    addChild(more);
-    howToPlay = std::make_shared<HowToPlay>();
-    howToPlay->hide();
-    addChild(howToPlay);
-    end = std::make_shared<EndScreen>();
-    end->hide();
-    addChild(end);
-    walktrough = std::make_shared<WalktroughScreen>();
-    walktrough->hide();
-    addChild(walktrough);
+    hidden(more = std::make_shared<MoreMenu>());
+    hidden(howToPlay = std::make_shared<HowToPlay>());
+    hidden(end = std::make_shared<EndScreen>());
+    hidden(walktrough = std::make_shared<WalktroughScreen>());
     walktrough->initChapter(record("curChapter"));
     // 11. Audio levels from the record.
     int effects = record("effects"), music = record("music");
@@ -132,7 +129,10 @@ void Main::init() {
     // 13. The diagnostic box stays out of sight and out of the way.
     tb->hide();
     tb->setTouchEnabled(false);
-    // 14. The background's depth, every frame.
+    // 14. The background's depth: kept wherever the stack changes the layers, and checked on
+    // every frame for what changes outside it (a screen shown directly, the window resized).
+    screens_.onChanged = [this] { keepBackgroundInPlace(); };
+    keepBackgroundInPlace();
     onFrame([this] { keepBackgroundInPlace(); });
     // The carousel is where the play button leads; read its pictures once the title is up.
     after([this] {
@@ -143,10 +143,12 @@ void Main::init() {
 void Main::after(std::function<void()> fn) { eng::Timeline::current().after(*this, kWarmDelay, std::move(fn)); }
 
 void Main::keepBackgroundInPlace() {
-    if (!zivozeBg || zivozeBg->parent() != this) return;
+    if (!zivozeBg || zivozeBg->parent() != this || !menu) return;
     // Where the canvas fills the screen there is nothing around it to show.
     zivozeBg->setVisible(!eng::Engine::current().renderer().canvasFillsOutput());
     bool menus = menu->visible() || chapters->visible() || options->visible();
+    // Cheap when nothing moved: one look at the end where the background belongs.
+    if ((menus ? children().back() : children().front()) == zivozeBg) return;
     size_t target = menus ? children().size() - 1 : 0;
     try {
         setChildIndex(*zivozeBg, target);
@@ -163,21 +165,27 @@ void Main::saveData() {
 void Main::gotoGame() {
     int remembered = 0;
     if (game) {
-        if (game->intro) game->intro->removeFromParent();
+        if (game->intro) {
+            // From wherever it is: inside the controller, or one of the layers (perhaps still
+            // waiting to be added).
+            eng::Node& narrator = game->intro->view();
+            if (narrator.parent() && narrator.parent() != this) narrator.removeFromParent();
+            screens_.remove(narrator);
+        }
         game->intro.reset();
         remembered = game->currentRoom;
-        game->removeFromParent();
+        screens_.remove(*game);
         game.reset();
         if (backBtn) {
-            backBtn->removeFromParent();
+            screens_.remove(*backBtn);
             backBtn.reset();
         }
     }
     game = std::make_shared<Game>();
     game->currentRoom = remembered;
-    addChild(game);
-    menu->hide();
-    chapters->hide();
+    screens_.push(game);
+    screens_.hide(*menu);
+    screens_.hide(*chapters);
 }
 
 std::string Main::videoAddress(const std::string& id) const { return settings.videoEmbedPrefix + id; }
@@ -197,36 +205,46 @@ void Main::playVideo(const std::string& id) {
         }
     }
     if (OS != "IPH") {
+        // The audio comes back when the player returns from the browser; a page that did not
+        // open sends nobody away, so it comes back now.
         auto& system = eng::Engine::current().system();
-        if (local) system.openLocalPage(address);
-        else system.openUrl(address);
+        if (!(local ? system.openLocalPage(address) : system.openUrl(address))) onResume();
         return;
     }
     try {
         videoPlaying = true;
-        if (!webView) webView = makeWebView(kVideoRect, eng::Engine::current().system());
-        eng::Engine::current().system().forceLandscape();
-        webView->load(address);
-        webView->show();
+        eng::Engine& engine = eng::Engine::current();
+        if (!webView) webView = makeWebView(kVideoRect, engine.system(), engine.dataFolder());
+        engine.system().forceLandscape();
+        if (!webView->load(address) || !webView->show()) {
+            // Nothing to close it by would be on screen: the game must not stay muted.
+            eng::log("Video view: could not open the walkthrough " + id);
+            closeVideo();
+            return;
+        }
         if (!closeVideoBtn) {
             closeVideoBtn = eng::createSymbol("CloseVideoButton");
             closeVideoBtn->on(eng::EventType::Tap, [this](eng::Event&) { closeVideo(); });
         }
         closeVideoBtn->setPosition(kCloseVideoAt.x, kCloseVideoAt.y);
-        closeVideoBtn->show();
-        addChild(closeVideoBtn);
+        screens_.bringToFront(*closeVideoBtn);
     } catch (const std::exception& e) {
         eng::log(std::string("Video view: ") + e.what());
+        closeVideo();
     }
 }
 
 void Main::closeVideo() {
     videoPlaying = false;
-    if (webView) {
-        webView->loadEmpty();
-        webView->hide();
+    try {
+        if (webView) {
+            webView->loadEmpty();
+            webView->hide();
+        }
+    } catch (const std::exception& e) {
+        eng::log(std::string("Video view: ") + e.what());
     }
-    closeVideoBtn->hide();
+    if (closeVideoBtn) screens_.hide(*closeVideoBtn);
     onResume();
 }
 
@@ -250,6 +268,8 @@ void Main::onResume(eng::Event*) {
 }
 
 void Main::backKey() {
+    // The handlers below run outside a touch; what they change waits until they are done.
+    ScreenStack::Batch batch(screens_);
     // The topmost back control that the player could tap now.
     auto tapChild = [](eng::Node& screen, const char* name) {
         eng::Node* b = screen.findChild(name);
@@ -270,5 +290,60 @@ void Main::backKey() {
             if (tapChild(s, name)) return;
     }
 }
+
+// --- the menus' and the play framework's shell --------------------------------------------------
+
+Screen& Main::screen(ScreenId id) {
+    switch (id) {
+        case ScreenId::Menu: return *menu;
+        case ScreenId::Options: return *options;
+        case ScreenId::Chapters: return *chapters;
+        case ScreenId::More: return *more;
+        case ScreenId::HowToPlay: return *howToPlay;
+        case ScreenId::End: return *end;
+        case ScreenId::Walktrough: return *walktrough;
+    }
+    throw std::logic_error("No such screen");
+}
+
+std::shared_ptr<Narrator> Main::makeNarrator(Inventory& bar) {
+    auto narrator = std::make_shared<IntroScreen>();
+    narrator->follow(bar);
+    return narrator;
+}
+
+void Main::showBackButton(eng::NodePtr button) {
+    backBtn = button;
+    screens_.push(std::move(button));
+}
+
+void Main::dropBackButton(eng::Node& button) {
+    // Through the stack even when its adding still waits there, so the two keep their order.
+    screens_.remove(button);
+    if (backBtn.get() == &button) backBtn.reset();
+}
+
+void Main::hideMenus() {
+    for (eng::Node* s : std::initializer_list<eng::Node*>{menu.get(), options.get(), howToPlay.get(), walktrough.get(), more.get()})
+        if (s) screens_.hide(*s);
+}
+
+void Main::chapterComplete() {
+    if (ChapterMenu::_instance) ChapterMenu::_instance->chapterComplete();
+}
+
+void Main::chapterStarted(int n) {
+    if (ChapterMenu::_instance) ChapterMenu::_instance->initChapter(n - 1);
+}
+
+void Main::chapterMissing() {
+    screens_.show(*chapters);
+    screens_.bringToFront(*chapters);
+    chapters->resetChapters();
+}
+
+void Main::showEndScreen() { screens_.show(*end); }
+void Main::openOptions() { screens_.bringToFront(*options); }
+void Main::openMoreGames() { screens_.bringToFront(*more); }
 
 }  // namespace travelume

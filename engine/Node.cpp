@@ -301,6 +301,17 @@ void Node::setText(std::string t) {
     Damage::mark();
 }
 
+void Node::setTextColor(Color c) {
+    if (textStyle && textStyle->color == c) return;
+    auto own = textStyle ? std::make_shared<TextStyle>(*textStyle) : std::make_shared<TextStyle>();
+    own->color = c;
+    textStyle = std::move(own);
+    textCache.reset();
+    Damage::mark();
+}
+
+Color Node::textColor() const { return textStyle ? textStyle->color : TextStyle{}.color; }
+
 void Node::onFrame(std::function<void()> fn) { Timeline::current().onFrame(*this, std::move(fn)); }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -61,6 +62,9 @@ public:
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    // Runs once, as soon as eng::make has the node owned: the place to schedule work and to hand
+    // out self(), which a constructor cannot do.
+    virtual void setup() {}
 
     // --- identity ---------------------------------------------------------------------------
     const std::string& name() const { return name_; }
@@ -195,8 +199,13 @@ public:
     const std::string& text() const { return text_; }
     // Sets the text; "<b>…</b>" marks bold and "\n" breaks lines.
     void setText(std::string t);
+    // Recolours the field, text unchanged. The style may be shared, so the field gets its own.
+    void setTextColor(Color c);
+    // The field's text colour (black without a style).
+    Color textColor() const;
     std::shared_ptr<TextStyle> textStyle;
-    // Filled by the renderer: the laid-out text's picture and size, invalidated by setText.
+    // Filled by the renderer: the laid-out text's picture and size, invalidated by setText and
+    // setTextColor.
     std::shared_ptr<void> textCache;
 
     // --- pictures ---------------------------------------------------------------------------
@@ -241,5 +250,13 @@ private:
 
 // Creates a plain node.
 inline NodePtr makeNode(std::string name = {}) { return std::make_shared<Node>(std::move(name)); }
+
+// Creates a node of type T, owned, then runs its setup().
+template <class T, class... A>
+std::shared_ptr<T> make(A&&... a) {
+    auto n = std::make_shared<T>(std::forward<A>(a)...);
+    n->setup();
+    return n;
+}
 
 }  // namespace eng

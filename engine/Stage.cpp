@@ -55,7 +55,32 @@ void Stage::offStage(int id) {
     std::erase_if(stageListeners_, [&](auto& l) { return l.id == id; });
 }
 
+void Stage::afterDelivery(Node& owner, std::function<void()> fn) {
+    settlers_.push_back({owner.weak_from_this(), std::move(fn)});
+}
+
+void Stage::settle() {
+    std::vector<std::pair<NodePtr, std::function<void()>>> due;
+    for (auto& s : settlers_)
+        if (auto o = s.owner.lock()) due.emplace_back(o, s.fn);
+    std::erase_if(settlers_, [](auto& s) { return s.owner.expired(); });
+    for (auto& [owner, fn] : due) fn();
+}
+
 void Stage::deliver(EventType type, Node* target, Point p) {
+    {
+        struct Depth {
+            int& n;
+            explicit Depth(int& d) : n(d) { ++n; }
+            ~Depth() { --n; }
+        } depth(delivering_);
+        deliverNow(type, target, p);
+    }
+    // A touch delivered from inside a handler settles with the outer one.
+    if (delivering_ == 0) settle();
+}
+
+void Stage::deliverNow(EventType type, Node* target, Point p) {
     // Take the bubbling path and the stage listeners up front: handlers may change the tree,
     // and everything on the path stays alive until the dispatch is over.
     std::vector<NodePtr> chain;

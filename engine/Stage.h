@@ -33,6 +33,11 @@ public:
     // Handlers that hear every touch on the stage, whatever it hits, for as long as `owner` lives.
     int onStage(Node& owner, EventType type, Node::Handler fn);
     void offStage(int id);
+    // True while the handlers of a touch run (node handlers and stage listeners).
+    bool delivering() const { return delivering_ > 0; }
+    // Runs `fn` each time the handlers of a touch have all run, for as long as `owner` lives: the
+    // safe point for tree changes that those handlers asked for.
+    void afterDelivery(Node& owner, std::function<void()> fn);
 
     // Makes `node` follow the finger from now until `stopDrag`, kept inside `limits` (a
     // rectangle of allowed positions in its parent's coordinates) when given.
@@ -46,6 +51,8 @@ public:
 private:
     Node* pickIn(Node& n, Point p) const;
     void deliver(EventType type, Node* target, Point p);
+    void deliverNow(EventType type, Node* target, Point p);
+    void settle();
     NodePtr root_;
     bool touching_ = false;
     Point pointer_;
@@ -53,6 +60,9 @@ private:
     struct StageListener { int id; std::weak_ptr<Node> owner; EventType type; Node::Handler fn; };
     std::vector<StageListener> stageListeners_;
     int nextStageListener_ = 1;
+    struct Settler { std::weak_ptr<Node> owner; std::function<void()> fn; };
+    std::vector<Settler> settlers_;
+    int delivering_ = 0;
     std::weak_ptr<Node> drag_;
     std::optional<Rect> dragLimits_;
     Point dragGrab_;  // pointer minus node position, in parent coordinates, at the drag's start

@@ -34,13 +34,15 @@ public:
     std::vector<std::string> opened;
     bool awake = false;
     std::string os = "Linux";
+    // Set: the system opens nothing, as when no browser is available.
+    bool refuses = false;
     bool openUrl(const std::string& url) override {
-        if (!isSafeWebAddress(url)) return false;
+        if (refuses || !isSafeWebAddress(url)) return false;
         opened.push_back(url);
         return true;
     }
     bool openLocalPage(const std::string& fileUrl) override {
-        if (fileUrl.rfind("file://", 0) != 0) return false;
+        if (refuses || fileUrl.rfind("file://", 0) != 0) return false;
         opened.push_back(fileUrl);
         return true;
     }

@@ -72,6 +72,7 @@ struct Timeline::Pending {
     std::function<void(int)> tick;    // timer
     std::function<void()> complete;
     bool cancelled = false;
+    bool internal = false;  // a sequence's wake-up: no key of the caller's reaches it
 };
 
 struct Timeline::FrameHook {
@@ -93,28 +94,27 @@ std::weak_ptr<Node> ownerOf(Node& n) {
 }
 
 Timeline::Timeline() : previous_(currentTimeline) { currentTimeline = this; }
-Timeline::Timeline(Detached) {}
 
 Timeline::~Timeline() {
     if (currentTimeline == this) currentTimeline = previous_;
 }
 
 Timeline& Timeline::current() {
-    static Timeline fallback{Detached{}};  // keeps library code usable before a game or test sets one up
-    return currentTimeline ? *currentTimeline : fallback;
+    if (!currentTimeline) throw std::logic_error("no timeline: time-driven work needs a running game or a test's Timeline");
+    return *currentTimeline;
 }
 
-int Timeline::tween(Node& owner, float from, float to, double ms, Ease e, std::function<void(float)> step,
+int Timeline::tween(Node& owner, float from, float to, Duration length, Ease e, std::function<void(float)> step,
                     std::function<void()> end) {
     int id = nextId_++;
     tweens_.push_back(std::make_unique<TweenEntry>(
-        TweenEntry{id, ownerOf(owner), from, to, now_, std::max(ms, 0.0), e, std::move(step), std::move(end)}));
+        TweenEntry{id, ownerOf(owner), from, to, now_, std::max(length.count(), 0.0), e, std::move(step), std::move(end)}));
     return id;
 }
 
-int Timeline::tweenTo(Node& node, Prop p, float to, double ms, Ease e, std::function<void()> end) {
+int Timeline::tweenTo(Node& node, Prop p, float to, Duration length, Ease e, std::function<void()> end) {
     Node* n = &node;  // the tween dies with the node, so the raw pointer never dangles
-    return tween(node, getProp(node, p), to, ms, e, [n, p](float v) { setProp(*n, p, v); }, std::move(end));
+    return tween(node, getProp(node, p), to, length, e, [n, p](float v) { setProp(*n, p, v); }, std::move(end));
 }
 
 void Timeline::stopTweens(const Node& node) {
@@ -144,12 +144,12 @@ void Timeline::stopTween(int id) {
         if (t->id == id) t->done = true;
 }
 
-void Timeline::after(Node& owner, double seconds, std::function<void()> fn, std::string key) {
+void Timeline::after(Node& owner, Duration delay, std::function<void()> fn, std::string key) {
     auto p = std::make_unique<Pending>();
     p->id = nextId_++;
     p->seq = seq_++;
     p->owner = ownerOf(owner);
-    p->due = now_ + seconds * 1000.0;
+    p->due = now_ + delay.count();
     p->period = 0;
     p->repeat = 1;
     p->key = std::move(key);
@@ -157,23 +157,132 @@ void Timeline::after(Node& owner, double seconds, std::function<void()> fn, std:
     pending_.push_back(std::move(p));
 }
 
-void Timeline::cancel(const std::string& key) {
+void Timeline::cancel(const Node& owner, const std::string& key) {
     for (auto& p : pending_)
-        if (p->call && p->key == key) p->cancelled = true;
+        if (p->call && !p->internal && p->key == key && p->owner.lock().get() == &owner) p->cancelled = true;
+    for (auto& s : sequences_)
+        if (s->key_ == key && s->owner_.lock().get() == &owner) stopSequence(*s);
 }
 
-bool Timeline::pending(const std::string& key) const {
-    return std::any_of(pending_.begin(), pending_.end(),
-                       [&](auto& p) { return p->call && !p->cancelled && p->key == key && !p->owner.expired(); });
+bool Timeline::pending(const Node& owner, const std::string& key) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](auto& p) {
+               return p->call && !p->internal && !p->cancelled && p->key == key && p->owner.lock().get() == &owner;
+           }) ||
+           std::any_of(sequences_.begin(), sequences_.end(), [&](auto& s) {
+               return !s->over() && s->key_ == key && s->owner_.lock().get() == &owner;
+           });
 }
 
-int Timeline::every(Node& owner, double periodMs, int repeat, std::function<void(int)> tick,
+void Timeline::cancelAll(const Node& owner) {
+    for (auto& p : pending_)
+        if (p->owner.lock().get() == &owner) p->cancelled = true;
+    for (auto& s : sequences_)
+        if (s->owner_.lock().get() == &owner) stopSequence(*s);
+}
+
+Sequence& Sequence::then(std::function<void()> fn) {
+    steps_.push_back({Step::Call, std::move(fn)});
+    return *this;
+}
+
+Sequence& Sequence::wait(Duration delay) {
+    Step s{Step::Wait};
+    s.length = delay;
+    steps_.push_back(std::move(s));
+    return *this;
+}
+
+Sequence& Sequence::tween(Node& node, Prop p, float to, Duration length, Ease e) {
+    Step s{Step::Tween};
+    s.node = ownerOf(node);
+    s.prop = p;
+    s.to = to;
+    s.length = length;
+    s.ease = e;
+    steps_.push_back(std::move(s));
+    return *this;
+}
+
+Sequence& Timeline::sequence(Node& owner, std::string key) {
+    auto s = std::shared_ptr<Sequence>(new Sequence(ownerOf(owner), std::move(key), now_));
+    sequences_.push_back(s);
+    wake(s, now_);  // the builder fills it first; its steps start with the next pass over due work
+    return *s;
+}
+
+void Timeline::wake(const std::shared_ptr<Sequence>& s, double at) {
+    auto p = std::make_unique<Pending>();
+    p->id = nextId_++;
+    p->seq = seq_++;
+    p->owner = s->owner_;
+    p->due = at;
+    p->period = 0;
+    p->repeat = 1;
+    p->internal = true;
+    p->call = [this, w = std::weak_ptr<Sequence>(s)] {
+        if (auto s = w.lock()) advance(s);
+    };
+    pending_.push_back(std::move(p));
+}
+
+void Timeline::stopSequence(Sequence& s) {
+    s.cancelled_ = true;
+    if (s.tweenId_) stopTween(s.tweenId_);
+    s.tweenId_ = 0;
+}
+
+bool Timeline::tweenRunning(int id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](auto& t) { return t->id == id && !t->done; });
+}
+
+void Timeline::advance(const std::shared_ptr<Sequence>& s) {
+    while (!s->cancelled_ && s->next_ < s->steps_.size()) {
+        // Held for one step only: a step that lets the owner go ends the sequence there.
+        auto keep = s->owner_.lock();
+        if (!keep) return;
+        Sequence::Step& step = s->steps_[s->next_++];
+        switch (step.kind) {
+            case Sequence::Step::Call: {
+                auto fn = step.fn;  // a step may add steps, moving this one
+                if (fn) fn();
+                break;
+            }
+            case Sequence::Step::Wait:
+                s->at_ += step.length.count();
+                if (s->at_ > now_) return wake(s, s->at_);
+                break;
+            case Sequence::Step::Tween: {
+                auto node = step.node.lock();
+                if (!node) {  // nothing left to animate, so no end to wait for
+                    s->cancelled_ = true;
+                    return;
+                }
+                double end = now_ + std::max(step.length.count(), 0.0);
+                s->tweenId_ = tweenTo(*node, step.prop, step.to, step.length, step.ease,
+                                      [this, w = std::weak_ptr<Sequence>(s), end] {
+                                          auto s = w.lock();
+                                          if (!s || s->cancelled_) return;
+                                          s->tweenId_ = 0;
+                                          // Later waits count from the tween's own end (or now,
+                                          // when finishTweens cut it short).
+                                          s->at_ = std::min(end, now_);
+                                          // Goes on from the next pass over due work: here the
+                                          // tween pass still holds the node, maybe the owner.
+                                          wake(s, s->at_);
+                                      });
+                return;
+            }
+        }
+    }
+}
+
+int Timeline::every(Node& owner, Duration period, int repeat, std::function<void(int)> tick,
                     std::function<void()> complete) {
     auto p = std::make_unique<Pending>();
     int id = p->id = nextId_++;
     p->seq = seq_++;
     p->owner = ownerOf(owner);
-    p->period = std::max(periodMs, 1.0);
+    p->period = std::max(period.count(), 1.0);
     p->due = now_ + p->period;
     p->repeat = repeat;
     p->tick = std::move(tick);
@@ -215,7 +324,8 @@ void Timeline::runDue(double ms) {
         }
         if (!next) break;
         now_ = std::max(now_, next->due);
-        auto keep = next->owner.lock();
+        // A sequence holds its owner itself, one step at a time, so a step can let it go.
+        auto keep = next->internal ? nullptr : next->owner.lock();
         if (next->call) {
             next->cancelled = true;
             auto fn = std::move(next->call);
@@ -239,6 +349,10 @@ void Timeline::runDue(double ms) {
 void Timeline::frame(double ms) {
     runDue(ms);
     now_ = std::max(now_, ms);
+
+    // A sequence whose owner died takes its running tween with it.
+    for (auto& s : sequences_)
+        if (s->tweenId_ && s->owner_.expired()) stopSequence(*s);
 
     // Tweens started during this pass begin on the next frame.
     size_t count = tweens_.size();
@@ -273,6 +387,11 @@ void Timeline::frame(double ms) {
         }
     }
     std::erase_if(hooks_, [](auto& h) { return h.owner.expired(); });
+
+    // A tween step stopped by anything but its end leaves its sequence nothing to wait for.
+    for (auto& s : sequences_)
+        if (s->tweenId_ && !tweenRunning(s->tweenId_)) s->cancelled_ = true;
+    std::erase_if(sequences_, [](auto& s) { return s->over(); });
 }
 
 bool Timeline::animating() const {
@@ -292,6 +411,7 @@ double Timeline::nextDue() const {
 }
 
 void Timeline::clear() {
+    sequences_.clear();
     tweens_.clear();
     pending_.clear();
     hooks_.clear();

@@ -1,13 +1,9 @@
 #include "play/Game.h"
 
-#include "app/Main.h"
 #include "engine/Log.h"
 #include "play/Inventory.h"
 #include "play/Room.h"
 #include "play/RoomTable.h"
-#include "ui/ChapterMenu.h"
-#include "ui/IntroScreen.h"
-#include "ui/Menus.h"
 
 namespace travelume {
 
@@ -20,9 +16,10 @@ Game::Game() : eng::Node("Game") {
     roomMask->setClip(kSceneArea);
     addChild(roomMask);
     if (rooms.empty()) rooms.resize(kChapters + 1);
-    intro = std::make_shared<IntroScreen>();
-    Main::_instance->addChild(intro);
-    intro->hide();
+    PlayShell& shell = playShell();
+    intro = shell.makeNarrator(*inventory);
+    shell.putOnTop(intro->view().self());
+    intro->view().hide();
 }
 
 Game::~Game() {
@@ -36,7 +33,7 @@ Room* Game::currentScene() const {
 
 void Game::release(const std::shared_ptr<Room>& scene) {
     if (!scene) return;
-    try { scene->removeBackButton(); } catch (...) {}
+    try { scene->leave(); } catch (...) {}
     try { scene->zoomDone2(); } catch (...) {}
     try { scene->removeFromParent(); } catch (...) {}
 }
@@ -55,11 +52,9 @@ void Game::gotoRoom(int n) {
         // Until every chapter is built, an unbuilt one sends the player back to the carousel.
         eng::log("Chapter " + std::to_string(n) + " is not built yet");
         currentRoom = 0;
-        Main& m = *Main::_instance;
         hide();
-        if (intro) intro->hide();
-        m.chapters->bringToFront();
-        m.chapters->resetChapters();
+        if (intro) intro->view().hide();
+        playShell().chapterMissing();
         return;
     }
     currentRoom = n;
@@ -71,14 +66,14 @@ void Game::gotoRoom(int n) {
     addChild(inventory);
     inventory->child("shadow").setTouchEnabled(false);
     inventory->child("roomNum").setText(std::to_string(n));
-    if (ChapterMenu::_instance) ChapterMenu::_instance->initChapter(n - 1);
+    playShell().chapterStarted(n);
 }
 
 void Game::gotoNextRoom() {
     int n = ++currentRoom;
     if (n == kChapters + 1) {
-        if (intro) intro->hide();
-        Main::_instance->end->show();
+        if (intro) intro->view().hide();
+        playShell().showEndScreen();
         inventory->clearAll();
         inventory->hide();
         return;

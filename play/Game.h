@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "play/PlayShell.h"
 
 namespace travelume {
 
 class Inventory;
-class IntroScreen;
 class Room;
 
 class Game : public eng::Node {
@@ -28,7 +28,8 @@ public:
     int currentRoom = 0;
     std::shared_ptr<Inventory> inventory;
     std::shared_ptr<eng::Node> roomMask;
-    std::shared_ptr<IntroScreen> intro;
+    // The narrator overlay (the menus' `IntroScreen`).
+    std::shared_ptr<Narrator> intro;
 
     Game();
     ~Game() override;

@@ -3,15 +3,11 @@
 #include <cmath>
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "engine/Library.h"
 #include "engine/Log.h"
 #include "engine/Timeline.h"
 #include "play/Game.h"
-#include "play/Room.h"
-#include "ui/IntroScreen.h"
-#include "ui/Menus.h"
-#include "ui/MoreMenu.h"
+#include "play/PlayShell.h"
 
 namespace travelume {
 namespace {
@@ -29,15 +25,6 @@ constexpr Combination kCombinations[] = {
     {"ItemOrnament", "ItemScepter", "ItemScepterComplete"},
     {"ItemKeyPiece1Room17", "ItemKeyPiece2Room17", "ItemKeyRoom17"},
 };
-
-bool isKeySegment(const std::string& t) { return t == "ItemKeySegment1" || t == "ItemKeySegment2"; }
-
-IntroScreen* tutorial() { return Game::_instance ? Game::_instance->intro.get() : nullptr; }
-
-// Moves the tutorial on after an inventory action.
-void advanceTutorial() {
-    if (IntroScreen* t = tutorial()) t->onClick2();
-}
 
 }  // namespace
 
@@ -59,19 +46,21 @@ Inventory::Inventory() : eng::Node("Inventory") {
     _instance = this;
     child("options").on(eng::EventType::Tap, [](eng::Event&) {
         Game* g = Game::_instance;
-        if (g && g->currentRoom == 1 && g->intro && g->intro->alpha() > 0) return;
-        Main::_instance->options->bringToFront();
+        if (g && g->currentRoom == 1 && g->intro && g->intro->view().alpha() > 0) return;
+        playShell().openOptions();
         FXSounds::doPlay("Click");
         if (g) g->menuOpened();
     });
     child("help").on(eng::EventType::Tap, [](eng::Event&) {
         Game* g = Game::_instance;
-        if (!g || !g->intro || (g->intro->visible() && g->intro->alpha() > 0)) return;
+        if (!g || !g->intro) return;
+        const eng::Node& narrator = g->intro->view();
+        if (narrator.visible() && narrator.alpha() > 0) return;
         g->intro->showHelp();
         FXSounds::doPlay("Click");
     });
     child("moreGames").on(eng::EventType::Tap, [](eng::Event&) {
-        Main::_instance->more->bringToFront();
+        playShell().openMoreGames();
         FXSounds::doPlay("Click");
         if (Game::_instance) Game::_instance->menuOpened();
     });
@@ -110,10 +99,11 @@ void Inventory::addItem(const std::string& type, float x, float y) {
     item->setPosition(x - _instance->x(), y - _instance->y());
     items[static_cast<size_t>(slot)] = item;
     _instance->addChild(item);
+    _instance->send(InventoryEvent::ITEM_ADDED, type);
     InventoryItem* raw = item.get();
     auto& tl = eng::Timeline::current();
-    tl.tweenTo(*item, eng::Prop::X, slotStartX, kFlightMs);
-    tl.tweenTo(*item, eng::Prop::Y, slotStartY + slotHeight * static_cast<float>(slot), kFlightMs, eng::Ease::Linear,
+    tl.tweenTo(*item, eng::Prop::X, slotStartX, kFlight);
+    tl.tweenTo(*item, eng::Prop::Y, slotStartY + slotHeight * static_cast<float>(slot), kFlight, eng::Ease::Linear,
                [raw] { raw->on(eng::EventType::Press, [raw](eng::Event&) { itemSelected(*raw); }); });
 }
 
@@ -128,10 +118,16 @@ bool Inventory::takeItem(const std::string& type, float x, float y) {
 
 std::string Inventory::getSelectedType() { return currentItem ? currentItem->type : "na"; }
 
-void Inventory::send(const char* type, const std::string& item) {
-    InventoryEvent e{type, {item}};
+void Inventory::send(const char* type, const std::string& item, const std::string& other) {
+    InventoryEvent e{type, {item, other}};
     auto copy = listeners;
     for (auto& l : copy) l(e);
+}
+
+void Inventory::listen(eng::Node& owner, std::function<void(const InventoryEvent&)> fn) {
+    listeners.push_back([owner = owner.weak_from_this(), fn = std::move(fn)](const InventoryEvent& e) {
+        if (auto keep = owner.lock()) fn(e);
+    });
 }
 
 void Inventory::deselectItem() {
@@ -149,34 +145,21 @@ void Inventory::itemSelected(InventoryItem& item) {
     Inventory& bar = *_instance;
     bar.clearBGs();
     FXSounds::doPlay("Click", 0, 0, 0.5f);
-    IntroScreen* t = tutorial();
     if (currentItem == &item) {
-        if (t && t->tutorialStage > 8 && isKeySegment(item.type)) {
-            t->actionsDone = 8;
-            t->tutorialStage = 8;
-            advanceTutorial();
-        }
         currentItem = nullptr;
         bar.send(InventoryEvent::ITEM_DESELECTED, item.type);
         return;
     }
     if (currentItem && combinations.count({currentItem->type, item.type})) {
-        std::string selectedType = currentItem->type;
+        std::string selectedType = currentItem->type, pressedType = item.type;
         combine(*currentItem, item);
-        if (t && isKeySegment(selectedType)) {
-            t->actionsDone += 1;
-            advanceTutorial();
-        }
+        bar.send(InventoryEvent::ITEMS_COMBINED, selectedType, pressedType);
         currentItem = nullptr;
         return;
     }
     bar.child("bg" + std::to_string(item.slot + 1)).show();
     currentItem = &item;
     bar.send(InventoryEvent::ITEM_SELECTED, item.type);
-    if (t && ((t->tutorialStage > 4 && item.type == "ItemHammerRoom1") || (t->tutorialStage > 8 && isKeySegment(item.type)))) {
-        t->actionsDone += 1;
-        advanceTutorial();
-    }
 }
 
 void Inventory::combine(InventoryItem& selected, InventoryItem& pressed) {
@@ -209,9 +192,11 @@ void Inventory::removeItem(int i) {
     auto& slot = items[static_cast<size_t>(i)];
     if (!slot) return;
     if (currentItem == slot.get()) currentItem = nullptr;  // keeps the selection among the held items
+    std::string type = slot->type;
     slot->removeFromParent();
     slot.reset();
     child("bg" + std::to_string(i + 1)).hide();
+    send(InventoryEvent::ITEM_REMOVED, type);
 }
 
 void Inventory::clearAll() {

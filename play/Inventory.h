@@ -3,6 +3,7 @@
 // combination of two items by pressing one while the other is selected, and the options, help
 // and more-games buttons.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,15 +11,27 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Timeline.h"
 
 namespace travelume {
 
-// A notice the bar sends when its selection changes. It goes to the bar's own listeners only.
+// A notice the bar sends when its selection or its contents change. It goes to the bar's own
+// listeners only; the narrator's tutorial follows the player's progress through it.
 struct InventoryEvent {
     static constexpr const char* ITEM_SELECTED = "itemSelected";
     static constexpr const char* ITEM_DESELECTED = "itemDeselected";
+    // An item went into a slot (it starts its flight there).
+    static constexpr const char* ITEM_ADDED = "itemAdded";
+    // An item left its slot: used, combined, or cleared.
+    static constexpr const char* ITEM_REMOVED = "itemRemoved";
+    // The selected item (`itemId`) was combined with the pressed one (`otherId`); sent once the
+    // result is in the bar.
+    static constexpr const char* ITEMS_COMBINED = "itemsCombined";
     std::string type;
-    struct { std::string itemId; } data;
+    struct {
+        std::string itemId;
+        std::string otherId;
+    } data;
 };
 
 class InventoryItem : public eng::Node {
@@ -35,7 +48,7 @@ public:
     static constexpr int kSlots = 6;
     static constexpr float slotStartX = 158, slotStartY = 44, slotHeight = 90;
     static constexpr eng::Point kBarAt{746, 0};
-    static constexpr double kFlightMs = 600;
+    static constexpr eng::Duration kFlight = std::chrono::milliseconds(600);
 
     static inline std::array<std::shared_ptr<InventoryItem>, kSlots> items{};
     static inline InventoryItem* currentItem = nullptr;
@@ -64,13 +77,15 @@ public:
     void clearAll();
     void clearBGs();
 
-    // Listeners of the selection notices.
+    // Listeners of the bar's notices.
     std::vector<std::function<void(const InventoryEvent&)>> listeners;
+    // Adds a listener that hears the notices for as long as `owner` lives.
+    void listen(eng::Node& owner, std::function<void(const InventoryEvent&)> fn);
     // Slot centre on the canvas.
     static eng::Point slotCentre(int slot) { return {kBarAt.x + slotStartX, slotStartY + slotHeight * static_cast<float>(slot)}; }
 
 private:
-    void send(const char* type, const std::string& item);
+    void send(const char* type, const std::string& item, const std::string& other = {});
     static void combine(InventoryItem& selected, InventoryItem& pressed);
 };
 

@@ -5,7 +5,6 @@
 #include "engine/Timeline.h"
 #include "play/Game.h"
 #include "play/Inventory.h"
-#include "ui/IntroScreen.h"
 
 namespace travelume {
 
@@ -19,6 +18,24 @@ void PlayView::hide(std::initializer_list<const char*> paths) {
     for (auto* p : paths) child(p).hide();
 }
 
+void PlayView::show(const std::string& path, Mirrored) {
+    show(path);
+    if (PlayView* other = mirrorView()) other->show(path);
+}
+
+void PlayView::hide(const std::string& path, Mirrored) {
+    hide(path);
+    if (PlayView* other = mirrorView()) other->hide(path);
+}
+
+void PlayView::show(std::initializer_list<const char*> paths, Mirrored) {
+    for (auto* p : paths) show(p, mirrored);
+}
+
+void PlayView::hide(std::initializer_list<const char*> paths, Mirrored) {
+    for (auto* p : paths) hide(p, mirrored);
+}
+
 std::string PlayView::selected() { return Inventory::getSelectedType(); }
 bool PlayView::holding(const std::string& item) { return Inventory::_instance && Inventory::_instance->hasItem(item); }
 void PlayView::use(const std::string& item) {
@@ -27,13 +44,21 @@ void PlayView::use(const std::string& item) {
 bool PlayView::take(const std::string& item, eng::Point from) { return Inventory::takeItem(item, from.x, from.y); }
 void PlayView::sound(const std::string& name, float level) { FXSounds::doPlay(name, 0, 0, level); }
 
-void PlayView::after(double seconds, std::function<void()> fn, std::string key) {
-    eng::Timeline::current().after(*this, seconds, std::move(fn), std::move(key));
+void PlayView::after(eng::Duration delay, std::function<void()> fn, std::string key) {
+    eng::Timeline::current().after(*this, delay, std::move(fn), std::move(key));
 }
 
-int PlayView::every(double periodMs, int repeat, std::function<void(int)> tick, std::function<void()> done) {
-    return eng::Timeline::current().every(*this, periodMs, repeat, std::move(tick), std::move(done));
+void PlayView::cancel(const std::string& key) { eng::Timeline::current().cancel(*this, key); }
+
+bool PlayView::pending(const std::string& key) const { return eng::Timeline::current().pending(*this, key); }
+
+int PlayView::every(eng::Duration period, int repeat, std::function<void(int)> tick, std::function<void()> done) {
+    return eng::Timeline::current().every(*this, period, repeat, std::move(tick), std::move(done));
 }
+
+Script PlayView::script(std::string key) { return Script(eng::Timeline::current().sequence(*this, std::move(key))); }
+
+void PlayView::cancelAll() { eng::Timeline::current().cancelAll(*this); }
 
 void PlayView::onTap(const std::string& path, std::function<void()> fn) {
     child(path).on(eng::EventType::Tap, [fn = std::move(fn)](eng::Event&) { fn(); });
@@ -52,13 +77,52 @@ void PlayView::onPress(const std::string& path, std::function<void()> fn) {
     child(path).on(eng::EventType::Press, [fn = std::move(fn)](eng::Event&) { fn(); });
 }
 
-void PlayView::pickUp(const std::string& path, const std::string& item, eng::Point from, std::function<void()> then) {
-    onTap(path, [this, path, item, from, then = std::move(then)] {
+void PlayView::onUse(const std::string& path, const Item& item, std::function<void()> fn) {
+    onTap(path, [item, fn = std::move(fn)] {
+        if (!selected(item)) return;
+        use(item);
+        fn();
+    });
+}
+
+void PlayView::onTapWith(const std::string& path, const Item& item, std::function<void()> fn) {
+    onTap(path, [item, fn = std::move(fn)] {
+        if (selected(item)) fn();
+    });
+}
+
+void PlayView::onPressUse(const std::string& path, const Item& item, std::function<void()> fn) {
+    onPress(path, [item, fn = std::move(fn)] {
+        if (!selected(item)) return;
+        use(item);
+        fn();
+    });
+}
+
+void PlayView::onPressWith(const std::string& path, const Item& item, std::function<void()> fn) {
+    onPress(path, [item, fn = std::move(fn)] {
+        if (selected(item)) fn();
+    });
+}
+
+void PlayView::takeOn(const std::string& path, const std::string& item, eng::Point from, std::function<void()> then,
+                      bool press) {
+    auto pick = [this, path, item, from, then = std::move(then)] {
         if (!shown(path) || !take(item, from)) return;
         hide(path);
         stopTaps(path);
         if (then) then();
-    });
+    };
+    if (press) onPress(path, std::move(pick));
+    else onTap(path, std::move(pick));
+}
+
+void PlayView::pickUp(const std::string& path, const std::string& item, eng::Point from, std::function<void()> then) {
+    takeOn(path, item, from, std::move(then), false);
+}
+
+void PlayView::pickUpOnPress(const std::string& path, const Item& item, std::function<void()> then) {
+    takeOn(path, item.type, item.from, std::move(then), true);
 }
 
 void PlayView::stopTaps(const std::string& path) {
@@ -66,6 +130,26 @@ void PlayView::stopTaps(const std::string& path) {
     child(path).offAll(eng::EventType::Press);
 }
 
-IntroScreen& PlayView::intro() { return *Game::_instance->intro; }
+Narrator& PlayView::intro() { return *Game::_instance->intro; }
+
+Script& Script::then(std::function<void()> fn) {
+    seq_->then(std::move(fn));
+    return *this;
+}
+
+Script& Script::wait(eng::Duration d) {
+    seq_->wait(d);
+    return *this;
+}
+
+Script& Script::sound(const std::string& name) {
+    seq_->then([name] { PlayView::sound(name); });
+    return *this;
+}
+
+Script& Script::tween(eng::Node& node, eng::Prop p, float to, eng::Duration d, eng::Ease e) {
+    seq_->tween(node, p, to, d, e);
+    return *this;
+}
 
 }  // namespace travelume

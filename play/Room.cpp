@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "engine/Engine.h"
 #include "engine/Library.h"
 #include "engine/Log.h"
 #include "play/Game.h"
+#include "play/PlayShell.h"
 #include "play/RoomTable.h"
-#include "ui/ChapterMenu.h"
-#include "ui/IntroScreen.h"
-#include "ui/Menus.h"
-#include "ui/MoreMenu.h"
-#include "ui/WalktroughScreen.h"
 
 namespace travelume {
 
 Room::Room(int chapter, int closeupCount, std::vector<std::string> clickableNames, std::string entry)
     : PlayView(entry.empty() ? "Room" + std::to_string(chapter) : entry), roomId(chapter), numCloseups(closeupCount),
       clickableNames_(std::move(clickableNames)) {
+    for (int i = 1; i <= closeupCount; ++i) {
+        std::string opener = "closeup_btn_" + std::to_string(i);
+        if (findChild(opener) && std::find(clickableNames_.begin(), clickableNames_.end(), opener) == clickableNames_.end())
+            clickableNames_.push_back(opener);
+    }
     for (auto& n : clickableNames_) clickables.push_back(&child(n));
 }
 
@@ -38,16 +38,16 @@ void Room::init() {
     for (int i = 1; i <= numCloseups; ++i) {
         std::string cls = "CloseupRoom" + std::to_string(roomId) + "_" + std::to_string(i);
         eng::log(cls);
-        closeups.push_back(RoomTable::createCloseup(cls));
+        closeups.push_back(RoomTable::createCloseup(cls, *this));
     }
     for (eng::Node* c : clickables) c->on(eng::EventType::Press, [this](eng::Event& e) { itemClicked(e); });
     show();
-    if (roomId > 1) after(1.0, [this] { showText(); }, "showText");
+    if (roomId > 1) after(kStartTextDelay, [this] { showText(); }, "showText");
 }
 
 void Room::showText() {
     Game& g = *Game::_instance;
-    g.addChild(g.intro);
+    g.addChild(g.intro->view().self());
     g.intro->showLevelStartText();
 }
 
@@ -66,10 +66,27 @@ void Room::openCloseup(int index) {
         eng::log("Room" + std::to_string(roomId) + ": no close-up " + std::to_string(index + 1));
         return;
     }
-    addChild(closeups[static_cast<size_t>(index)]);
+    attach(*closeups[static_cast<size_t>(index)]);
     currentCloseup = index;
     addBackButton();
     sound("Click");
+}
+
+void Room::attach(Closeup& c) {
+    bool wasOpen = c.parent() == this;
+    addChild(c.self());
+    openOrder_.erase(std::remove(openOrder_.begin(), openOrder_.end(), &c), openOrder_.end());
+    openOrder_.push_back(&c);
+    if (!wasOpen) c.opened();
+}
+
+void Room::detach(Closeup& c) {
+    openOrder_.erase(std::remove(openOrder_.begin(), openOrder_.end(), &c), openOrder_.end());
+    if (c.parent() != this) return;
+    removeChild(c);
+    // What the close-up still had waiting was meant for a view the player has now left.
+    c.cancelAll();
+    c.closed();
 }
 
 void Room::switchToCloseup(int index, bool back) {
@@ -86,35 +103,44 @@ void Room::addBackButton() {
     if (backBtn) removeBackButton();
     backBtn = eng::createSymbol("BackButton");
     backBtn->setPosition(kBackButtonAt.x, kBackButtonAt.y);
-    Main::_instance->addChild(backBtn);
-    Main::backBtn = backBtn;
+    playShell().showBackButton(backBtn);
     backBtn->on(eng::EventType::Press, [this](eng::Event& e) { goBack(&e); });
 }
 
 void Room::removeBackButton() {
     if (backBtn) {
         backBtn->offAll();
-        backBtn->removeFromParent();
+        if (PlayShell* shell = PlayShell::running()) shell->dropBackButton(*backBtn);
+        else backBtn->removeFromParent();
     }
-    if (Main::backBtn == backBtn) Main::backBtn.reset();
     backBtn.reset();
 }
 
-void Room::goBack(eng::Event*) {
+void Room::closeAll() {
     removeCloseups();
     removeBackButton();
 }
 
 void Room::backStep() {
     sound("Click");
-    for (auto it = closeups.rbegin(); it != closeups.rend(); ++it)
-        if ((*it)->parent() == this && (*it)->closeNested()) return;
-    Room::goBack();
+    closeTopView();
+}
+
+void Room::closeTopView() {
+    if (!openOrder_.empty() && openOrder_.back()->closeNested()) return;
+    closeAll();
 }
 
 void Room::removeCloseups() {
+    // Top first, so each close-up hears `closed` in the reverse of the order it opened.
+    while (!openOrder_.empty()) detach(*openOrder_.back());
     for (auto& c : closeups)
-        if (c->parent() == this) removeChild(*c);
+        if (c->parent() == this) detach(*c);
+}
+
+void Room::leave() {
+    removeCloseups();
+    removeBackButton();
 }
 
 void Room::doZoom() {
@@ -132,18 +158,16 @@ std::shared_ptr<eng::Node> Room::snapshot() {
 void Room::showMe() {
     zoom = 1;
     doZoom();
-    eng::Timeline::current().tween(*this, 1, 0, kZoomSeconds * 1000, eng::Ease::QuadOut,
+    eng::Timeline::current().tween(*this, 1, 0, kZoomTime, eng::Ease::QuadOut,
                                    [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone2(); });
     transitionPicture = snapshot();
     addChild(transitionPicture);
 }
 
 void Room::roomReady(bool leaveCloseup) {
-    Main& m = *Main::_instance;
-    if (Game::_instance && Game::_instance->intro) Game::_instance->intro->hide();
-    for (eng::Node* s : std::initializer_list<eng::Node*>{m.menu.get(), m.options.get(), m.howToPlay.get(),
-                                                          m.walktrough.get(), m.more.get()})
-        if (s) s->hide();
+    PlayShell& shell = playShell();
+    if (Game::_instance && Game::_instance->intro) Game::_instance->intro->view().hide();
+    shell.hideMenus();
     if (backBtn && leaveCloseup) {
         goBack();
         // A chapter's back step may close only a nested view; the button must not outlive the
@@ -158,9 +182,9 @@ void Room::roomReady(bool leaveCloseup) {
     transitionPicture = picture;
     roomState = "over";
     sound("Success");
-    if (roomId == m.record("curChapter") + 1 && ChapterMenu::_instance) ChapterMenu::_instance->chapterComplete();
+    if (roomId == shell.progress() + 1) shell.chapterComplete();
     zoom = 0;
-    eng::Timeline::current().tween(*this, 0, 1, kZoomSeconds * 1000, eng::Ease::QuadIn,
+    eng::Timeline::current().tween(*this, 0, 1, kZoomTime, eng::Ease::QuadIn,
                                    [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone(); });
     for (eng::Node* c : clickables) c->offAll(eng::EventType::Press);
 }

@@ -2,7 +2,8 @@
 // The base of every chapter scene: it creates the chapter's close-ups, opens them from the
 // scene's `closeup_btn_N` objects, shows the back button, zooms in when the chapter starts,
 // greets it with the narrator, and runs the exit sequence that records completion and zooms on
-// into the next chapter. A chapter states its own rules in `pressed`, `goBack` and its close-ups.
+// into the next chapter. A chapter states its own rules in `init`, `pressed`, `goBack` and its
+// close-ups; the back button's usual step (`backStep`) is the default.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ class Room : public PlayView {
 public:
     static constexpr eng::Point kBackButtonAt{48, 507};
     static constexpr float kSceneWidth = 850, kSceneHeight = 540;
-    static constexpr double kZoomSeconds = 0.8;
+    static constexpr eng::Duration kZoomTime = 800ms;
+    static constexpr eng::Duration kStartTextDelay = 1s;
 
     int roomId = 0;
     int numCloseups = 0;
@@ -36,13 +38,14 @@ public:
     std::shared_ptr<eng::Node> transitionPicture;
     bool interactionAvailable = false;
 
-    // Builds the scene from its library entry ("Room" + chapter unless another is named).
-    Room(int chapter, int closeupCount, std::vector<std::string> clickableNames, std::string entry = {});
+    // Builds the scene from its library entry ("Room" + chapter unless another is named). The
+    // openers `closeup_btn_1` … `closeup_btn_<closeupCount>` the scene holds are clickables
+    // already; `clickableNames` lists the others (the exit, say).
+    Room(int chapter, int closeupCount, std::vector<std::string> clickableNames = {}, std::string entry = {});
     ~Room() override;
 
-    // The shared set-up, run by the room table once the scene exists; chapters call it first in
-    // their own `init`.
-    virtual void init();
+    // The shared set-up, run once the scene is owned; chapters call it first in their own `init`.
+    void init() override;
     void showText();
     // The press handler of every clickable: the base rule, then the chapter's `pressed`.
     virtual void itemClicked(eng::Event& e);
@@ -54,10 +57,14 @@ public:
     void zoomDone2();
     void addBackButton();
     void removeBackButton();
-    // Closes the open close-ups and removes the back button; chapters override it to close
-    // nested views first (see `backStep`).
-    virtual void goBack(eng::Event* e = nullptr);
+    // The back button: by default the chapter's usual step (`backStep`); chapters with other
+    // rules override it.
+    virtual void goBack(eng::Event* e = nullptr) { backStep(); }
+    // The framework's back: closes every open close-up and removes the back button.
+    void closeAll();
     void removeCloseups();
+    // Closes the close-ups (telling each) when the chapter is left for good.
+    void leave();
     virtual void deactivateMe();
     virtual void activateMe();
 
@@ -68,16 +75,22 @@ public:
 protected:
     // The chapter's reactions to a press on one of its clickables (after the base rule ran).
     virtual void pressed(const std::string& name) {}
-    // The usual chapter back step: "Click", then the innermost nested view of the topmost open
-    // close-up, one per press; with none open, the close-ups themselves.
+    // The usual chapter back step: "Click", then the nested view opened last in the close-up on
+    // top (the one opened last), one per press; with none shown, the close-ups themselves.
     void backStep();
+    // The same step without the "Click", for backs that do more around it.
+    void closeTopView();
     // Number in a "closeup_btn_N" name; 0 when it is not an opener.
     static int openerNumber(const std::string& name);
 
 private:
+    void attach(Closeup& c);
+    void detach(Closeup& c);
     void doZoom();
     std::shared_ptr<eng::Node> snapshot();
     std::vector<std::string> clickableNames_;
+    // Open close-ups, the one opened last at the back.
+    std::vector<Closeup*> openOrder_;
 };
 
 }  // namespace travelume

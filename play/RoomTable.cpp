@@ -20,9 +20,13 @@ std::shared_ptr<Room> RoomTable::createRoom(int chapter) {
     return it == rooms().end() ? nullptr : it->second();
 }
 
-std::shared_ptr<Closeup> RoomTable::createCloseup(const std::string& name) {
+std::shared_ptr<Closeup> RoomTable::createCloseup(const std::string& name, Room& scene) {
     auto it = closeups().find(name);
-    return it == closeups().end() ? std::make_shared<Closeup>(name) : it->second();
+    if (it != closeups().end()) return it->second(scene);
+    auto c = std::make_shared<Closeup>(name);
+    c->scene_ = &scene;
+    c->setup();
+    return c;
 }
 
 }  // namespace travelume

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "engine/Library.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -21,21 +20,20 @@ constexpr int kLastCard = ChapterMenu::kChapters - 1;
 // Card states and the lock picture of `back`.
 constexpr int kOpen = 1, kLocked = 2, kLockPicture = 1;
 
-int savedProgress() { return Main::_instance ? Main::_instance->record("curChapter") : 0; }
+int savedProgress() { return MenuShell::running() ? MenuShell::running()->record("curChapter") : 0; }
 
 }  // namespace
 
 ChapterMenu::ChapterMenu() : Screen("ChapterMenu") {
     _instance = this;
     onTap("backBtn", [this] {
-        Main& m = *Main::_instance;
-        hide();
-        m.menu->show();
-        if (m.game) m.game->menuClosed();
+        dismiss();
+        showScreen(ScreenId::Menu);
+        if (Game* game = shell().currentGame()) game->menuClosed();
         sound("Click");
     });
     onTap("moreBtn", [] {
-        Main::_instance->more->bringToFront();
+        bringToFront(ScreenId::More);
         sound("Click");
     });
     onTap("next", [this] { next(); });
@@ -103,13 +101,13 @@ void ChapterMenu::resetChapters() {
         card.setScale(i == focus ? kFocusScale : kRestScale);
     }
     onChapterUpdate();
-    if (Main::_instance && Main::_instance->walktrough) Main::_instance->walktrough->resetChapters();
+    if (WalktroughScreen::_instance) WalktroughScreen::_instance->resetChapters();
 }
 
 void ChapterMenu::chapterComplete() {
-    Main& m = *Main::_instance;
-    m.gameInfo["curChapter"] = m.record("curChapter") + 1;
-    m.saveData();
+    MenuShell& s = shell();
+    s.setRecord("curChapter", s.record("curChapter") + 1);
+    s.saveData();
     resetChapters();
 }
 
@@ -134,15 +132,15 @@ void ChapterMenu::slide(int direction) {
     timeline.finishTweens(*strip);
     int target = focus + direction;
     if (target >= 0 && target <= kLastCard) {
-        timeline.tweenTo(*strip, eng::Prop::X, strip->x() - static_cast<float>(direction) * pitch(), kSlideMs,
+        timeline.tweenTo(*strip, eng::Prop::X, strip->x() - static_cast<float>(direction) * pitch(), kSlide,
                          eng::Ease::QuadOut);
         eng::Node& leaving = *chapters[static_cast<size_t>(focus)];
         timeline.stopTweens(leaving);
-        timeline.tweenTo(leaving, eng::Prop::Scale, kRestScale, kSlideMs, eng::Ease::QuadOut);
+        timeline.tweenTo(leaving, eng::Prop::Scale, kRestScale, kSlide, eng::Ease::QuadOut);
         focus = target;
         eng::Node& arriving = *chapters[static_cast<size_t>(focus)];
         timeline.stopTweens(arriving);
-        timeline.tweenTo(arriving, eng::Prop::Scale, kFocusScale, kSlideMs, eng::Ease::QuadOut);
+        timeline.tweenTo(arriving, eng::Prop::Scale, kFocusScale, kSlide, eng::Ease::QuadOut);
     }
     // The band is wide enough that the card sliding in is already shown where the strip stands now.
     onChapterUpdate();
@@ -165,10 +163,11 @@ void ChapterMenu::tapCard(eng::Node& card) {
         eng::log("Chapter card without a chapter number: '" + card.child("num").text() + "'");
         return;
     }
-    Main& m = *Main::_instance;
-    m.gotoGame();
-    m.game->gotoRoom(n);
-    hide();
+    // Hidden first: a chapter that cannot start brings the carousel back, and that must win.
+    dismiss();
+    MenuShell& s = shell();
+    s.gotoGame();
+    s.currentGame()->gotoRoom(n);
     sound("Click");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Timeline.h"
 #include "ui/Screen.h"
 
 namespace travelume {
@@ -30,7 +31,7 @@ public:
     static constexpr float kFirstCardOffset = 202;
     static constexpr float kFocusScale = 1.0f;
     static constexpr float kRestScale = 0.75f;
-    static constexpr double kSlideMs = 500;
+    static constexpr eng::Duration kSlide = std::chrono::milliseconds(500);
     // Cards further than this outside the canvas are not drawn.
     static constexpr float kCullMargin = 200;
 

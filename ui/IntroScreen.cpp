@@ -1,7 +1,6 @@
 #include "ui/IntroScreen.h"
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "engine/Timeline.h"
 #include "play/Game.h"
 #include "play/Inventory.h"
@@ -11,8 +10,8 @@
 namespace travelume {
 namespace {
 
-constexpr double kFadeMs = 1000;
-constexpr double kSlideMs = 400;
+constexpr eng::Duration kFade = 1000ms;
+constexpr eng::Duration kSlide = 400ms;
 
 const char* kWelcome =
     "Welcome to <b>Travelume</b>, traveller!\nTogether we will journey around the whole world to its most epic buildings.";
@@ -20,6 +19,8 @@ const char* kFinale =
     "Wonderful! You are ready for every chapter of <b>Travelume</b> - the world's greatest landmarks are waiting!";
 
 Room* scene() { return Game::_instance ? Game::_instance->currentScene() : nullptr; }
+
+bool isKeySegment(const std::string& t) { return t == "ItemKeySegment1" || t == "ItemKeySegment2"; }
 
 }  // namespace
 
@@ -68,7 +69,7 @@ IntroScreen::IntroScreen() : Screen("IntroScreen") {
     });
     child("rateBtn").on(eng::EventType::Tap, [this](eng::Event& e) {
         e.stopPropagation();
-        Main::_instance->rateNowClick(&e);
+        shell().rateNowClick(&e);
         remove();
     });
     child("introText/roomPostCard").hide();
@@ -126,7 +127,7 @@ void IntroScreen::remove() {
     setTouchEnabled(false);
     setTouchChildren(false);
     eng::Timeline::current().stopTweens(*this);
-    eng::Timeline::current().tweenTo(*this, eng::Prop::Alpha, 0, kFadeMs, eng::Ease::QuadOut, [this] { hide(); });
+    eng::Timeline::current().tweenTo(*this, eng::Prop::Alpha, 0, kFade, eng::Ease::QuadOut, [this] { hide(); });
 }
 
 void IntroScreen::showLevelStartText(bool rate) {
@@ -150,12 +151,12 @@ void IntroScreen::showLevelStartText(bool rate) {
 
 void IntroScreen::close() {
     sound("Click");
-    Main::_instance->onResume();
+    shell().onResume();
     if (Game::_instance && Game::_instance->currentRoom >= 1 && Game::_instance->currentRoom <= Game::kChapters)
         if (auto& r = Game::rooms[static_cast<size_t>(Game::_instance->currentRoom)]) r->interactionAvailable = true;
     if (Game::_instance && Game::_instance->currentRoom == 5 && !isRate) {
         remove();
-        eng::Timeline::current().after(*this, 1.0, [this] { startRate(); });
+        eng::Timeline::current().after(*this, 1s, [this] { startRate(); });
         return;
     }
     remove();
@@ -167,7 +168,7 @@ void IntroScreen::startRate() {
     child("selector").hide();
     child("back").setTouchEnabled(true);
     home();
-    Main::_instance->addChild(self());
+    shell().screens().push(self());
     isRate = true;
     child("watchBtn").hide();
     child("closeBtn").show();
@@ -197,7 +198,7 @@ void IntroScreen::showHelp() {
     playOpening();
     setText("\n Stuck? Get hints from the walkthrough!");
     child("introText/roomPostCard").hide();
-    Main::_instance->addChild(self());
+    shell().screens().push(self());
     dropHandlers();
     FXSounds::doPlay("God");
 }
@@ -240,11 +241,11 @@ void IntroScreen::onClick2(eng::Event*) {
     auto& tl = eng::Timeline::current();
     float st = tutorialStage;
     int done = actionsDone;
-    Main& m = *Main::_instance;
+    ScreenStack& screens = shell().screens();
     if (st == 0) {
         remove();
-        tl.after(*this, 0.5, [this] {
-            setText("Your first destination is <b>Angkor Wat</b>! Let me help you escape from here...");
+        tl.after(*this, 0.5s, [this] {
+            setText("Your first destination is Angkor Wat! Let me help you escape from here...");
             child("introText/roomPostCard").show();
             child("introText/roomPostCard/pictureFrame").gotoAndStop(2);
             tutorialStage = 0.5f;
@@ -254,20 +255,20 @@ void IntroScreen::onClick2(eng::Event*) {
             listenForSteps();
         });
     } else if (st == 0.5f) {
-        tl.tweenTo(*this, eng::Prop::Y, kSlideUp, kSlideMs);
+        tl.tweenTo(*this, eng::Prop::Y, kSlideUp, kSlide);
         tutorialStage = 1;
         child("introText/roomPostCard").hide();
         setText("First, tap on the hammer to zoom-in!");
         if (Room* r = scene()) r->interactionAvailable = true;
         sound("Click");
-        tl.after(*this, 0.4, [this] {
+        tl.after(*this, 0.4s, [this] {
             setTouchEnabled(false);
             child("selector").show();
             pointAt(385, 700);
         });
     } else if (st == 1 && done == 1) {
-        tl.tweenTo(*this, eng::Prop::Y, 0, kSlideMs);
-        m.addChild(self());
+        tl.tweenTo(*this, eng::Prop::Y, 0, kSlide);
+        screens.push(self());
         setText("Great! Now tap on the hammer to pick it up!");
         child("selector").show();
         pointAt(443, 260);
@@ -276,7 +277,7 @@ void IntroScreen::onClick2(eng::Event*) {
         tutorialStage = 3;
         child("selector").hide();
         setText("You are very good! Now tap on the button to return.");
-        tl.after(*this, 0.4, [this] {
+        tl.after(*this, 0.4s, [this] {
             child("selector").show();
             pointAt(60, 500);
             if (Room* r = scene()) r->addBackButton();
@@ -292,7 +293,7 @@ void IntroScreen::onClick2(eng::Event*) {
         sound("Click");
         remove();
     } else if (st == 4 && done == 4) {
-        m.addChild(self());
+        screens.push(self());
         child("back").setTouchEnabled(false);
         tutorialStage = 5;
         Inventory::deselectItem();
@@ -330,7 +331,7 @@ void IntroScreen::onClick2(eng::Event*) {
         }
     } else if (st == 10 && done == 10) {
         tutorialStage = 11;
-        setText("Hmmm, I wonder where it goes... look around!");
+        setText("Hmmm, I wonder where it goes… look around!");
         child("selector").hide();
         child("selectorBlock").hide();
         child("back").setTouchEnabled(true);
@@ -351,6 +352,68 @@ void IntroScreen::onClick2(eng::Event*) {
         sound("Click");
         remove();
     }
+}
+
+// --- what moves the tutorial on ------------------------------------------------------------------
+
+void IntroScreen::follow(Inventory& bar) {
+    bar.listen(*this, [this](const InventoryEvent& e) { inventoryChanged(e); });
+}
+
+bool IntroScreen::sceneAction(const std::string& action) {
+    if (action == "closeup_btn_1") {
+        if (actionsDone != 0) return false;
+        actionsDone = 1;
+        onClick2();
+    } else if (action == "back") {
+        if (tutorialStage != 3) return false;
+        actionsDone += 1;
+        onClick2();
+    } else if (action == "closeup_btn_3") {
+        if (actionsDone != 3) return false;
+        actionsDone = 4;
+        onClick2();
+        showTutorial();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void IntroScreen::inventoryChanged(const InventoryEvent& e) {
+    const std::string& item = e.data.itemId;
+    if (e.type == InventoryEvent::ITEM_ADDED) {
+        if (item == "ItemHammerRoom1" && tutorialStage == 2) {
+            actionsDone += 1;
+        } else if (item == "ItemKeySegment2" && tutorialStage == 7) {
+            // With the other segment already held there is nothing left to find: straight on to
+            // combining them.
+            if (Inventory::_instance && Inventory::_instance->hasItem("ItemKeySegment1")) actionsDone = 8, tutorialStage = 8;
+            else actionsDone += 1;
+        } else if (item == "ItemKeySegment1" && tutorialStage == 8) {
+            actionsDone += 1;
+        } else {
+            return;
+        }
+    } else if (e.type == InventoryEvent::ITEM_REMOVED) {
+        // Used up: the hammer on the brick, the key in the keyhole.
+        if (item == "ItemHammerRoom1" && tutorialStage == 6) actionsDone += 1;
+        else if (item == "ItemKeyRoom1" && tutorialStage == 11) actionsDone += 1;
+        else return;
+    } else if (e.type == InventoryEvent::ITEM_SELECTED) {
+        // These keep counting after their own stage; the step function ignores what fits no step.
+        if ((tutorialStage > 4 && item == "ItemHammerRoom1") || (tutorialStage > 8 && isKeySegment(item))) actionsDone += 1;
+        else return;
+    } else if (e.type == InventoryEvent::ITEM_DESELECTED) {
+        if (tutorialStage > 8 && isKeySegment(item)) actionsDone = 8, tutorialStage = 8;
+        else return;
+    } else if (e.type == InventoryEvent::ITEMS_COMBINED) {
+        if (isKeySegment(item)) actionsDone += 1;
+        else return;
+    } else {
+        return;
+    }
+    onClick2();
 }
 
 }  // namespace travelume

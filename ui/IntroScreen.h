@@ -5,11 +5,15 @@
 #include <array>
 #include <string>
 
+#include "play/PlayShell.h"
 #include "ui/Screen.h"
 
 namespace travelume {
 
-class IntroScreen : public Screen {
+class Inventory;
+struct InventoryEvent;
+
+class IntroScreen : public Screen, public Narrator {
 public:
     static constexpr int kOpeningStates = 27;
     static constexpr float kSlideUp = -180;
@@ -21,11 +25,17 @@ public:
     static const std::array<std::string, 21> roomTexts;
 
     IntroScreen();
-    void showLevelStartText(bool rate = false);
-    void showHelp();
+    eng::Node& view() override { return *this; }
+    void showLevelStartText(bool rate = false) override;
+    void showHelp() override;
     void startRate();
-    void startTutorial();
+    void startTutorial() override;
     void showTutorial();
+    bool sceneAction(const std::string& action) override;
+    // From now on the tutorial follows what the player does with the items of `bar`.
+    void follow(Inventory& bar);
+    // The tutorial's reaction to one notice of the bar.
+    void inventoryChanged(const InventoryEvent& e);
     // The tutorial's step function.
     void onClick2(eng::Event* e = nullptr);
     void setText(const std::string& formatted);

@@ -1,7 +1,6 @@
 #include "ui/Menus.h"
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "play/Game.h"
 #include "play/Room.h"
 #include "ui/ChapterMenu.h"
@@ -15,18 +14,17 @@ MainMenu::MainMenu() : Screen("MainMenu") {
     _instance = this;
     FeaturedGame::attach(*this);
     onTap("playBtn", [this] {
-        Main& m = *Main::_instance;
-        m.chapters->initChapter(m.record("curChapter"));
-        m.chapters->show();
-        hide();
+        ChapterMenu::_instance->initChapter(shell().record("curChapter"));
+        showScreen(ScreenId::Chapters);
+        dismiss();
         sound("Click");
     });
     onTap("optionsBtn", [] {
-        Main::_instance->options->show();
+        showScreen(ScreenId::Options);
         sound("Click");
     });
     onTap("moreBtn", [] {
-        Main::_instance->more->show();
+        showScreen(ScreenId::More);
         sound("Click");
     });
 }
@@ -43,83 +41,81 @@ OptionsMenu::OptionsMenu() : Screen("OptionsMenu") {
     onTap("soundsBtn", [this] { soundsSwitch(); });
     onTap("soundsOffBtn", [this] { soundsSwitch(); });
     onTap("chaptersBtn", [this] {
-        Main& m = *Main::_instance;
-        m.menu->hide();
-        hide();
-        m.chapters->bringToFront();
-        m.chapters->resetChapters();
+        hideScreen(ScreenId::Menu);
+        dismiss();
+        bringToFront(ScreenId::Chapters);
+        ChapterMenu::_instance->resetChapters();
         sound("Click");
     });
     onTap("menuBtn", [this] {
-        Main& m = *Main::_instance;
-        m.menu->show();
-        hide();
-        if (m.game) {
-            if (Room* r = m.game->currentScene()) r->removeBackButton();
-            m.chapters->initChapter(m.record("curChapter"));
-            m.game->hide();
+        MenuShell& s = shell();
+        showScreen(ScreenId::Menu);
+        dismiss();
+        if (Game* game = s.currentGame()) {
+            if (Room* r = game->currentScene()) r->removeBackButton();
+            ChapterMenu::_instance->initChapter(s.record("curChapter"));
+            s.screens().hide(*game);
         }
         sound("Click");
     });
     onTap("walktroughsBtn", [] {
-        Main& m = *Main::_instance;
-        m.walktrough->bringToFront();
-        m.chapters->resetChapters();
+        bringToFront(ScreenId::Walktrough);
+        ChapterMenu::_instance->resetChapters();
         sound("Click");
     });
     onTap("howToPlayBtn", [] {
-        Main::_instance->howToPlay->bringToFront();
+        bringToFront(ScreenId::HowToPlay);
         sound("Click");
     });
     onTap("moreBtn", [] {
-        Main::_instance->more->bringToFront();
+        bringToFront(ScreenId::More);
         sound("Click");
     });
-    onTap("rateBtn", [] { Main::_instance->rateNowClick(); });
+    // The store page only: this button plays no sound of its own.
+    onTap("rateBtn", [] { shell().rateNowClick(); });
     onTap("backBtn", [this] {
-        hide();
-        if (Main::_instance->game) Main::_instance->game->menuClosed();
+        dismiss();
+        if (Game* game = shell().currentGame()) game->menuClosed();
         sound("Click");
     });
 }
 
 void OptionsMenu::musicSwitch() {
-    Main& m = *Main::_instance;
+    MenuShell& s = shell();
     bool turnOn = child("musicOffBtn").visible();
     FXSounds::setVol("Melo", turnOn ? 1.f : 0.f);
-    m.gameInfo["music"] = turnOn ? 1 : 0;
+    s.setRecord("music", turnOn ? 1 : 0);
     child("musicOffBtn").setVisible(!child("musicOffBtn").visible());
     child("musicOnBtn").setVisible(!child("musicOnBtn").visible());
-    m.saveData();
+    s.saveData();
     sound("Click");
 }
 
 void OptionsMenu::soundsSwitch() {
-    Main& m = *Main::_instance;
+    MenuShell& s = shell();
     bool turnOn = child("soundsOffBtn").visible();
     FXSounds::setMasterVolume(turnOn ? 1.f : 0.f);
-    m.gameInfo["effects"] = turnOn ? 1 : 0;
+    s.setRecord("effects", turnOn ? 1 : 0);
     // The master volume moved the music too; put it back where its own switch says.
     FXSounds::setVol("Melo", child("musicOffBtn").visible() ? 0.f : 1.f);
     child("soundsOffBtn").setVisible(!child("soundsOffBtn").visible());
     child("soundsBtn").setVisible(!child("soundsBtn").visible());
-    m.saveData();
+    s.saveData();
     sound("Click");
 }
 
 HowToPlay::HowToPlay() : Screen("HowToPlay") {
     onTap("back", [this] {
-        hide();
+        dismiss();
         sound("Click");
     });
 }
 
 EndScreen::EndScreen() : Screen("EndScreen") {
     onTap("proceed", [this] {
-        Main& m = *Main::_instance;
-        m.menu->show();
-        m.more->bringToFront();
-        hide();
+        showScreen(ScreenId::Menu);
+        bringToFront(ScreenId::More);
+        dismiss();
         sound("Click");
     });
 }

@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -144,23 +143,26 @@ void loadListPicture(const std::string& address, eng::Rect area, std::weak_ptr<v
 MoreMenu::MoreMenu() : Screen("MoreMenu") {
     // 1. Back: hides the screen and nothing else, wherever it was opened from.
     onTap("backBtn", [this] {
-        hide();
+        dismiss();
         sound("Click");
     });
-    // 2. Rate: the game's own store page, like the options menu's rate button.
+    // 2. Rate: the game's own store page; like every control of this screen it clicks.
     onTap("rateBtn", [] {
-        if (Main::_instance) Main::_instance->rateNowClick();
+        if (MenuShell* s = MenuShell::running()) s->rateNowClick();
+        sound("Click");
     });
     // 3. The platform's list address. The download button stays inert until a list has loaded.
-    if (Main::_instance)
-        pathToXML = Main::OS == "IPH" ? Main::_instance->settings.moreGamesUrlIOS : Main::_instance->settings.moreGamesUrl;
+    if (MenuShell* s = MenuShell::running())
+        pathToXML = onIOS() ? s->config().moreGamesUrlIOS : s->config().moreGamesUrl;
     // 4. Fetched now, at start-up, not when the screen is first opened.
     fetchList();
 }
 
 MoreMenu::~MoreMenu() { alive_.reset(); }
 
-bool MoreMenu::onLocalList() const { return pathToXML == (Main::OS == "IPH" ? kListFileIOS : kListFile); }
+bool MoreMenu::onIOS() { return MenuShell::running() && MenuShell::running()->platform() == "IPH"; }
+
+bool MoreMenu::onLocalList() const { return pathToXML == (onIOS() ? kListFileIOS : kListFile); }
 
 void MoreMenu::fetchList() {
     std::weak_ptr<bool> alive = alive_;
@@ -189,7 +191,7 @@ void MoreMenu::listArrived(const eng::Net::TextResult& r) {
 }
 
 void MoreMenu::fallBack(const std::string& why) {
-    pathToXML = Main::OS == "IPH" ? kListFileIOS : kListFile;
+    pathToXML = onIOS() ? kListFileIOS : kListFile;
     eng::log("More games: the list " + why + "; reading the local list " + addressForLog(pathToXML));
     fetchList();
 }

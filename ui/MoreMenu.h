@@ -80,6 +80,7 @@ private:
     void showFeaturedPicture(eng::NodePtr picture);
     void openGame();
     bool onLocalList() const;
+    static bool onIOS();
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool listLoaded_ = false;

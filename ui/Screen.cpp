@@ -3,13 +3,33 @@
 #include "engine/Library.h"
 #include "engine/Stage.h"
 
+#include <stdexcept>
+
 namespace travelume {
+
+MenuShell& shell() {
+    if (MenuShell* s = MenuShell::running()) return *s;
+    throw std::logic_error("No application is running");
+}
 
 Screen::Screen(const std::string& entry) : eng::Node(entry) { eng::Library::current().buildInto(*this, entry); }
 
-void Screen::bringToFront() {
-    show();
-    if (parent()) parent()->addChild(self());
+void Screen::bringToFront() { shell().screens().bringToFront(*this); }
+void Screen::dismiss() { shell().screens().hide(*this); }
+
+void Screen::showScreen(ScreenId id) {
+    MenuShell& s = shell();
+    s.screens().show(s.screen(id));
+}
+
+void Screen::hideScreen(ScreenId id) {
+    MenuShell& s = shell();
+    s.screens().hide(s.screen(id));
+}
+
+void Screen::bringToFront(ScreenId id) {
+    MenuShell& s = shell();
+    s.screens().bringToFront(s.screen(id));
 }
 
 void addPressFeedback(eng::Node& button) {

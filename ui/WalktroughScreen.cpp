@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/FXSounds.h"
-#include "app/Main.h"
 #include "engine/Library.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -21,22 +20,21 @@ constexpr int kChapters = ChapterMenu::kChapters;
 constexpr int kLastCard = kChapters - 1;
 constexpr int kOpen = 1, kLocked = 2, kLockPicture = 1;
 
-int savedProgress() { return Main::_instance ? Main::_instance->record("curChapter") : 0; }
+int savedProgress() { return MenuShell::running() ? MenuShell::running()->record("curChapter") : 0; }
 
 }  // namespace
 
 WalktroughScreen::WalktroughScreen() : Screen("WalktroughScreen") {
     _instance = this;
     onTap("backBtn", [this] {
-        Main& m = *Main::_instance;
         // Starting a video paused the audio; coming back here brings it back.
-        m.onResume();
-        hide();
-        m.menu->show();
+        shell().onResume();
+        dismiss();
+        showScreen(ScreenId::Menu);
         sound("Click");
     });
     onTap("moreBtn", [] {
-        Main::_instance->more->bringToFront();
+        bringToFront(ScreenId::More);
         sound("Click");
     });
     onTap("next", [this] { next(); });
@@ -64,7 +62,7 @@ WalktroughScreen::WalktroughScreen() : Screen("WalktroughScreen") {
     resetChapters();
     addChild(child("leftBorder").self());
     addChild(child("rightBorder").self());
-    if (Main::_instance) videoIds = Main::_instance->settings.videoIds;
+    if (MenuShell* s = MenuShell::running()) videoIds = s->config().videoIds;
     if (videoIds.size() != static_cast<size_t>(kChapters))
         eng::log("Walkthroughs: the settings name " + std::to_string(videoIds.size()) + " of " +
                  std::to_string(kChapters) + " chapters");
@@ -81,7 +79,7 @@ void WalktroughScreen::playVideo(int which) {
         eng::log("Walkthroughs: no video for chapter " + std::to_string(which));
         return;
     }
-    Main::_instance->playVideo(videoIds[static_cast<size_t>(which - 1)]);
+    shell().playVideo(videoIds[static_cast<size_t>(which - 1)]);
 }
 
 void WalktroughScreen::resetChapters() {
@@ -130,19 +128,19 @@ void WalktroughScreen::slide(int direction) {
     if (target >= 0 && target <= kLastCard) {
         eng::Node& leaving = *chapters[static_cast<size_t>(focus)];
         timeline.stopTweens(leaving);
-        timeline.tweenTo(leaving, eng::Prop::Scale, ChapterMenu::kRestScale, ChapterMenu::kSlideMs,
+        timeline.tweenTo(leaving, eng::Prop::Scale, ChapterMenu::kRestScale, ChapterMenu::kSlide,
                          eng::Ease::QuadOut);
         focus = target;
         eng::Node& arriving = *chapters[static_cast<size_t>(focus)];
         timeline.stopTweens(arriving);
-        timeline.tweenTo(arriving, eng::Prop::Scale, ChapterMenu::kFocusScale, ChapterMenu::kSlideMs,
+        timeline.tweenTo(arriving, eng::Prop::Scale, ChapterMenu::kFocusScale, ChapterMenu::kSlide,
                          eng::Ease::QuadOut);
         // Every step of the slide re-culls: this screen's band is the canvas itself, so a card must
         // appear the moment it reaches the edge. Started after the scale tweens, so each frame culls
         // with the scales of that frame.
         eng::Node* s = strip.get();
         timeline.tween(*strip, strip->x(), strip->x() - static_cast<float>(direction) * pitch(),
-                       ChapterMenu::kSlideMs, eng::Ease::QuadOut, [this, s](float x) {
+                       ChapterMenu::kSlide, eng::Ease::QuadOut, [this, s](float x) {
                            s->setX(x);
                            onChapterUpdate();
                        });

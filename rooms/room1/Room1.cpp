@@ -6,21 +6,19 @@
 #include "play/Inventory.h"
 #include "play/Room.h"
 #include "play/RoomTable.h"
-#include "ui/IntroScreen.h"
 
 namespace travelume {
 namespace {
 
+// Every item of the chapter flies from the same point: the middle of its close-up.
 constexpr eng::Point kItemFlight{320, 260};
-constexpr double kTutorialDelay = 0.6;
-
-// Advances the tutorial when it waits at `stage` for this action.
-void tutorialStep(float stage) {
-    IntroScreen& t = PlayView::intro();
-    if (t.tutorialStage != stage) return;
-    t.actionsDone += 1;
-    t.onClick2();
-}
+constexpr Item kHammer{"ItemHammerRoom1", kItemFlight};
+constexpr Item kSegment1{"ItemKeySegment1", kItemFlight};
+constexpr Item kSegment2{"ItemKeySegment2", kItemFlight};
+// The two segments joined in the bar.
+constexpr Item kKey{"ItemKeyRoom1", kItemFlight};
+constexpr eng::Duration kTutorialDelay = 600ms;
+constexpr eng::Duration kGlassAfterUnlock = 1s;
 
 }  // namespace
 
@@ -29,8 +27,9 @@ public:
     static inline Room1* _instance = nullptr;
     static inline bool& disableHelp = chapterOneHelpDisabled();
 
-    Room1() : Room(1, 4, {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4", "door_open"}) {
-        _instance = this;
+    Room1() : Room(1, 4, {"door_open"}) { _instance = this; }
+    ~Room1() override {
+        if (_instance == this) _instance = nullptr;
     }
 
     void init() override {
@@ -41,70 +40,51 @@ public:
         setAlpha(0);
         after(kTutorialDelay, [] {
             Game& g = *Game::_instance;
-            g.addChild(g.intro);
+            g.addChild(g.intro->view().self());
             g.intro->startTutorial();
         });
         showMe();
     }
 
+    // The usual back step (the keyhole view first), and a step of the tutorial.
     void goBack(eng::Event* e = nullptr) override {
         sound("Click");
-        tutorialStep(3);
-        Closeup& door = closeup(4);
-        if (door.shown("keyhole_closeup")) {
-            door.hide({"keyhole_closeup", "key_closeup", "btn_key_hole"});
-            return;
-        }
-        Room::goBack(e);
+        intro().sceneAction("back");
+        closeTopView();
     }
 
 protected:
     void pressed(const std::string& name) override {
-        IntroScreen& t = intro();
         if (name == "door_open") {
             roomReady();
         } else if (name == "closeup_btn_1") {
-            if (t.actionsDone == 0) {
-                t.actionsDone = 1;
-                t.onClick2();
-                if (backBtn) backBtn->setTouchEnabled(false);
-            }
+            if (intro().sceneAction(name) && backBtn) backBtn->setTouchEnabled(false);
         } else if (name == "closeup_btn_3") {
-            if (t.actionsDone == 3) {
-                t.actionsDone = 4;
-                t.onClick2();
-                t.showTutorial();
-            }
+            intro().sceneAction(name);
         }
     }
 };
 
 // The hammer.
-class CloseupRoom1_1 : public Closeup {
+class CloseupRoom1_1 : public CloseupOf<Room1> {
 public:
-    CloseupRoom1_1() : Closeup("CloseupRoom1_1") {
-        pickUp("hammer", "ItemHammerRoom1", kItemFlight, [] {
-            Room1::_instance->hide("hammer");
-            tutorialStep(2);
-        });
+    CloseupRoom1_1() : CloseupOf("CloseupRoom1_1") {
+        pickUp("hammer", kHammer, [this] { scene().hide("hammer"); });
     }
 };
 
 // The first key segment.
-class CloseupRoom1_2 : public Closeup {
+class CloseupRoom1_2 : public CloseupOf<Room1> {
 public:
-    CloseupRoom1_2() : Closeup("CloseupRoom1_2") {
-        pickUp("key_segment_1", "ItemKeySegment1", kItemFlight, [] {
-            Room1::_instance->hide("key_segment_1");
-            tutorialStep(8);
-        });
+    CloseupRoom1_2() : CloseupOf("CloseupRoom1_2") {
+        pickUp("key_segment_1", kSegment1, [this] { scene().hide("key_segment_1"); });
     }
 };
 
 // The loose brick hiding the second key segment.
-class CloseupRoom1_3 : public Closeup {
+class CloseupRoom1_3 : public CloseupOf<Room1> {
 public:
-    CloseupRoom1_3() : Closeup("CloseupRoom1_3") {
+    CloseupRoom1_3() : CloseupOf("CloseupRoom1_3") {
         onTap("btn", [this] {
             if (!shown("brick_broken")) breakBrick();
             else takeSegment();
@@ -113,57 +93,42 @@ public:
 
 private:
     void breakBrick() {
-        if (selected() != "ItemHammerRoom1") return;
-        show({"brick_broken", "key_segment_2"});
-        Room1& scene = *Room1::_instance;
-        scene.show({"key_segment_2", "brick_broken"});
-        scene.hide("brick_whole");
-        use("ItemHammerRoom1");
+        if (!selected(kHammer)) return;
+        show({"brick_broken", "key_segment_2"}, mirrored);
+        scene().hide("brick_whole");
+        use(kHammer);
         sound("MetalBreak");
-        tutorialStep(6);
     }
 
     void takeSegment() {
-        if (!take("ItemKeySegment2", kItemFlight)) return;
-        hide("key_segment_2");
-        Room1::_instance->hide("key_segment_2");
+        if (!take(kSegment2)) return;
+        hide("key_segment_2", mirrored);
         stopTaps("btn");
-        IntroScreen& t = intro();
-        if (t.tutorialStage != 7) return;
-        if (holding("ItemKeySegment1")) {
-            t.actionsDone = 8;
-            t.tutorialStage = 8;
-        } else {
-            t.actionsDone += 1;
-        }
-        t.onClick2();
     }
 };
 
 // The door, its lock and the keyhole view.
-class CloseupRoom1_4 : public Closeup {
+class CloseupRoom1_4 : public CloseupOf<Room1> {
 public:
-    CloseupRoom1_4() : Closeup("CloseupRoom1_4") {
+    CloseupRoom1_4() : CloseupOf("CloseupRoom1_4") {
         nested("keyhole_closeup", {"key_closeup", "btn_key_hole"});
         onTap("closeup_btn_2", [this] {
-            sound("Click");
-            show({"keyhole_closeup", "btn_key_hole"});
-            node("key_closeup").setVisible(shown("key"));
+            open("keyhole_closeup");
+            show("btn_key_hole");
+            setShown("key_closeup", shown("key"));
         });
         onTap("btn_key_hole", [this] {
-            if (shown("key") || selected() != "ItemKeyRoom1") return;
-            tutorialStep(11);
+            if (shown("key") || !selected(kKey)) return;
             show("key_closeup");
-            Room1& scene = *Room1::_instance;
-            scene.show({"key_inserted", "door_open"});
-            scene.hide("closeup_btn_4");
+            scene().show({"key_inserted", "door_open"});
+            scene().hide("closeup_btn_4");
             show({"key", "door_opened"});
             hide("door_closed");
-            use("ItemKeyRoom1");
+            use(kKey);
             sound("Unlock");
-            FXSounds::delayedPlay(1.0, "CuttingGlass");
+            FXSounds::delayedPlay(kGlassAfterUnlock, "CuttingGlass");
         });
-        onTapOnce("door_opened", [] { Room1::_instance->roomReady(false); });
+        onTapOnce("door_opened", [this] { scene().roomReady(false); });
     }
 };
 

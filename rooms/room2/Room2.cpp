@@ -11,18 +11,13 @@ namespace travelume {
 namespace {
 
 // Items and where each starts its flight into the bar (where it lay in its close-up).
-constexpr const char* kStick = "ItemStickRoom2";
-constexpr const char* kHackDevice = "ItemHackDevice";
-constexpr const char* kKnife = "ItemKnifeRoom2";
-constexpr const char* kScrewHandle = "ItemScrewHandle";
-constexpr const char* kScrewSpike = "ItemScrewSpike";
-constexpr const char* kScrewDriver = "ItemScrewDriverRoom2";
-
-constexpr eng::Point kStickFrom{576, 200};
-constexpr eng::Point kHackDeviceFrom{440, 200};
-constexpr eng::Point kKnifeFrom{425, 221};
-constexpr eng::Point kScrewHandleFrom{527, 188};
-constexpr eng::Point kScrewSpikeFrom{337, 229};
+constexpr Item kStick{"ItemStickRoom2", {576, 200}};
+constexpr Item kHackDevice{"ItemHackDevice", {440, 200}};
+constexpr Item kKnife{"ItemKnifeRoom2", {425, 221}};
+constexpr Item kScrewHandle{"ItemScrewHandle", {527, 188}};
+constexpr Item kScrewSpike{"ItemScrewSpike", {337, 229}};
+// Made from the handle and the spike in the bar; used on the panel's screws.
+constexpr Item kScrewDriver{"ItemScrewDriverRoom2", {}};
 
 // The vacuum cleaner: where it stands in the scene, and where the push leaves it in the scene
 // and in close-up 3 (its body and its filter lid move together).
@@ -30,7 +25,7 @@ constexpr eng::Point kCleanerInScene{208, 426};
 constexpr eng::Point kCleanerPushedInScene{206, 428};
 constexpr float kCleanerPushedX = 340;
 constexpr float kFilterLidPushedX = 410;
-constexpr double kSpikeRattleDelay = 1.0;
+constexpr eng::Duration kSpikeRattleDelay = 1s;
 
 // The two screws of the panel lid in close-up 4, each with the button over it.
 struct Screw {
@@ -45,8 +40,9 @@ class Room2 : public Room {
 public:
     static inline Room2* _instance = nullptr;
 
-    Room2() : Room(2, 4, {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4", "doorOpen"}) {
-        _instance = this;
+    Room2() : Room(2, 4, {"doorOpen"}) { _instance = this; }
+    ~Room2() override {
+        if (_instance == this) _instance = nullptr;
     }
 
     void init() override {
@@ -61,9 +57,6 @@ public:
         showMe();
     }
 
-    // "Click", then the bag view if it is open, otherwise the close-ups.
-    void goBack(eng::Event* = nullptr) override { backStep(); }
-
 protected:
     void pressed(const std::string& name) override {
         // Once the door is open, the door itself and the way to it both lead out; the close-up
@@ -73,12 +66,17 @@ protected:
 };
 
 // The lift doors jammed ajar, the stick in the umbrella stand, and the bag in the shaft.
-class CloseupRoom2_1 : public Closeup {
+class CloseupRoom2_1 : public CloseupOf<Room2> {
 public:
-    CloseupRoom2_1() : Closeup("CloseupRoom2_1") {
+    CloseupRoom2_1() : CloseupOf("CloseupRoom2_1") {
         nested("bag_background", {"bag_device", "bag_open", "btn_bag_interaction"});
-        pickUp("vertical_stick", kStick, kStickFrom, [] { Room2::_instance->show("wooden_stick_hidden"); });
-        onTap("btn_hole", [this] { wedgeDoors(); });
+        pickUp("vertical_stick", kStick, [this] { scene().show("wooden_stick_hidden"); });
+        onUse("btn_hole", kStick, [this] {
+            show("horizontal_stick");
+            scene().show("stick_in_hole");
+            sound("Woodstump");
+            stopTaps("btn_hole");
+        });
         onTap("btn_bag", [this] {
             if (shown("horizontal_stick")) openBagView();
         });
@@ -89,32 +87,22 @@ public:
     }
 
 private:
-    void wedgeDoors() {
-        if (selected() != kStick) return;
-        show("horizontal_stick");
-        Room2::_instance->show("stick_in_hole");
-        use(kStick);
-        sound("Woodstump");
-        stopTaps("btn_hole");
-    }
-
     // The bag view shows the bag as it was left.
     void openBagView() {
-        show("bag_background");
-        node("bag_device").setVisible(shown("hack_device"));
-        node("bag_open").setVisible(shown("open_bag"));
-        sound("Click");
+        open("bag_background");
+        setShown("bag_device", shown("hack_device"));
+        setShown("bag_open", shown("open_bag"));
         show("btn_bag_interaction");
     }
 
     void revealDevice() {
         show({"bag_device", "hack_device"});
-        Room2::_instance->show("bag_open");
+        scene().show("bag_open");
         sound("TapingWires");
     }
 
     void takeDevice() {
-        if (!take(kHackDevice, kHackDeviceFrom)) return;
+        if (!take(kHackDevice)) return;
         hide({"bag_device", "hack_device"});
         show({"bag_open", "open_bag"});
         hide("btn_bag_interaction");
@@ -123,29 +111,27 @@ private:
 };
 
 // The console table: a towel thrown over the knife and the screwdriver handle.
-class CloseupRoom2_2 : public Closeup {
+class CloseupRoom2_2 : public CloseupOf<Room2> {
 public:
-    CloseupRoom2_2() : Closeup("CloseupRoom2_2") {
+    CloseupRoom2_2() : CloseupOf("CloseupRoom2_2") {
         onTapOnce("towel", [this] {
             sound("Collect");
-            hide("towel");
-            Room2::_instance->hide("towel");
+            hide("towel", mirrored);
         });
-        pickUp("knife", kKnife, kKnifeFrom, [] { Room2::_instance->hide("knife"); });
-        pickUp("screw_handle", kScrewHandle, kScrewHandleFrom, [] { Room2::_instance->hide("screw_handle"); });
+        pickUp("knife", kKnife, [this] { scene().hide("knife"); });
+        pickUp("screw_handle", kScrewHandle, [this] { scene().hide("screw_handle"); });
     }
 };
 
 // The radiator, the vacuum cleaner and the wall socket.
-class CloseupRoom2_3 : public Closeup {
+class CloseupRoom2_3 : public CloseupOf<Room2> {
 public:
-    CloseupRoom2_3() : Closeup("CloseupRoom2_3") {
+    CloseupRoom2_3() : CloseupOf("CloseupRoom2_3") {
         onTapOnce("btn_plug_in", [this] {
             hide("btn_plug_in");  // the loose plug is now in the socket
             show({"plug_in", "vc_on_btn"});
-            Room2& scene = *Room2::_instance;
-            scene.show("vc_on");
-            scene.hide("vc_off");
+            scene().show("vc_on");
+            scene().hide("vc_off");
             sound("VCOn");
         });
         onTap("btn_vc_interaction", [this] {
@@ -159,10 +145,8 @@ public:
 private:
     // The running cleaner, pushed against the radiator, sucks the spike out from under it.
     void pushCleaner() {
-        show("vc_moved");
-        Room2& scene = *Room2::_instance;
-        scene.show("vc_moved");
-        scene.node("vc_on").setPosition(kCleanerPushedInScene.x, kCleanerPushedInScene.y);
+        show("vc_moved", mirrored);
+        scene().node("vc_on").setPosition(kCleanerPushedInScene.x, kCleanerPushedInScene.y);
         hide("vc_off_btn");
         node("vc_on_btn").setX(kCleanerPushedX);
         node("open_vc_btn").setX(kFilterLidPushedX);
@@ -177,16 +161,16 @@ private:
     }
 
     void takeSpike() {
-        if (!take(kScrewSpike, kScrewSpikeFrom)) return;
+        if (!take(kScrewSpike)) return;
         hide("spike_in_filter");
         stopTaps("btn_vc_interaction");
     }
 };
 
 // The stairway door and its access panel.
-class CloseupRoom2_4 : public Closeup {
+class CloseupRoom2_4 : public CloseupOf<Room2> {
 public:
-    CloseupRoom2_4() : Closeup("CloseupRoom2_4") {
+    CloseupRoom2_4() : CloseupOf("CloseupRoom2_4") {
         for (const Screw& s : kScrews) onTap(s.button, [this, s] { unscrew(s); });
         onTap("btn_panel_interaction", [this] { workOnPanel(); });
         onTapOnce("hack_closed", [this] {
@@ -194,14 +178,14 @@ public:
             show("hack_open");
             sound("CompressedAir");
             show("door_open");
-            Room2::_instance->show("doorOpen");
+            scene().show("doorOpen");
         });
-        onTapOnce("door_open", [] { Room2::_instance->roomReady(true); });
+        onTapOnce("door_open", [this] { scene().roomReady(true); });
     }
 
 private:
     void unscrew(const Screw& s) {
-        if (selected() == kScrewDriver) {
+        if (selected(kScrewDriver)) {
             hide({s.button, s.screw});
             sound("MetalRotate");
         }
@@ -209,21 +193,21 @@ private:
         show({"btn_panel_interaction", "lid_open"});
         use(kScrewDriver);
         sound("MetalDrop");
-        Room2::_instance->show("panel_open");
+        scene().show("panel_open");
     }
 
     // The wires first, then the device in the port they covered.
     void workOnPanel() {
         if (!shown("wires_cut")) {
-            if (selected() != kKnife) return;
+            if (!selected(kKnife)) return;
             use(kKnife);
             show("wires_cut");
             sound("Rope");
             return;
         }
-        if (selected() != kHackDevice || shown("hack_closed")) return;
+        if (!selected(kHackDevice) || shown("hack_closed")) return;
         show("hack_closed");
-        Room2::_instance->show("hack_device");
+        scene().show("hack_device");
         hide("btn_panel_interaction");
         stopTaps("btn_panel_interaction");
         use(kHackDevice);

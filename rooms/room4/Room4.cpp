@@ -13,15 +13,15 @@
 namespace travelume {
 namespace {
 
-// Where each item starts its flight into the inventory.
-constexpr eng::Point kSprayFrom{640, 240};
-constexpr eng::Point kDiamondFrom{370, 250};
-constexpr eng::Point kStickFrom{200, 200};
-constexpr eng::Point kVenFrom{500, 380};
+// The items and where each starts its flight into the inventory.
+constexpr Item kSpray{"ItemSpray", {640, 240}};
+constexpr Item kDiamond{"ItemDiamond", {370, 250}};
+constexpr Item kPole{"ItemStickRoom3", {200, 200}};
+constexpr Item kVen{"ItemVen", {500, 380}};
 
 constexpr const char* kHelicopter = "Helicopter";
 constexpr int kHelicopterLoops = 100;
-constexpr double kSosDelay = 0.5;
+constexpr eng::Duration kSosDelay = 500ms;
 
 // The tablet's stick puzzle: 24 places, the sides of a 3 × 3 grid. Places 1 to 12 start with a
 // stick; the four corner squares each lack one side (17, 23, 13 and 20).
@@ -48,8 +48,9 @@ class Room4 : public Room {
 public:
     static inline Room4* _instance = nullptr;
 
-    Room4() : Room(4, 4, {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4", "doorOpen"}) {
-        _instance = this;
+    Room4() : Room(4, 4, {"doorOpen"}) { _instance = this; }
+    ~Room4() override {
+        if (_instance == this) _instance = nullptr;
     }
 
     void init() override {
@@ -60,9 +61,6 @@ public:
         setAlpha(0);
         showMe();
     }
-
-    // "Click", then the tablet view if it is open, else the close-ups.
-    void goBack(eng::Event* = nullptr) override { backStep(); }
 
     // A menu covers the scene: the loop must not play under it.
     void deactivateMe() override {
@@ -85,14 +83,14 @@ public:
     }
 
     // Out through the ladder: the loop ends with the chapter.
-    void leave() {
+    void flyOut() {
         stopHelicopter();
         roomReady();
     }
 
 protected:
     void pressed(const std::string& name) override {
-        if (name == "doorOpen") leave();
+        if (name == "doorOpen") flyOut();
     }
 
 private:
@@ -113,15 +111,12 @@ private:
 };
 
 // The console table: the mister and the emergency tablet with its stick puzzle and SOS button.
-class CloseupRoom4_1 : public Closeup {
+class CloseupRoom4_1 : public CloseupOf<Room4> {
 public:
-    CloseupRoom4_1() : Closeup("CloseupRoom4_1") {
+    CloseupRoom4_1() : CloseupOf("CloseupRoom4_1") {
         nested("ipad_closeup");
-        pickUp("spray_bottle", "ItemSpray", kSprayFrom, [] { Room4::_instance->hide("spray"); });
-        onTap("ipad", [this] {
-            sound("Click");
-            show("ipad_closeup");
-        });
+        pickUp("spray_bottle", kSpray, [this] { scene().hide("spray"); });
+        onTap("ipad", [this] { open("ipad_closeup"); });
         for (int n = 1; n <= kPlaces; ++n) onTap(place(n), [this, n] { tapPlace(n); });
         onTapOnce("ipad_closeup/SOS", [this] { sendSos(); });
         startLayout();
@@ -175,16 +170,16 @@ private:
 
     void sendSos() {
         sound("SOS");
-        after(kSosDelay, [this] {
-            Room4& scene = *Room4::_instance;
+        // The helicopter comes even if the player has left the tablet meanwhile, so the call
+        // belongs to the scene; only the closing waits for the close-up to be still open.
+        afterAnyway(kSosDelay, [this] {
             hide("ipad_closeup/SOS");
             stopTaps("ipad");
             hide("ipad_closeup");
-            scene.show("helicopter");
-            if (scene.shown("glass_broken")) scene.openExit();
-            scene.closeup(3).show("helicopter");
-            // The player may have closed the close-up meanwhile; another one must stay open.
-            if (scene.closeupOpen(1)) scene.goBack();
+            scene().show("helicopter");
+            if (scene().shown("glass_broken")) scene().openExit();
+            scene().closeup(3).show("helicopter");
+            if (isOpen()) scene().goBack();
         });
     }
 
@@ -193,11 +188,11 @@ private:
 };
 
 // The floor lamp, taken apart in three taps for its pole, and the suction cup beside it.
-class CloseupRoom4_2 : public Closeup {
+class CloseupRoom4_2 : public CloseupOf<Room4> {
 public:
-    CloseupRoom4_2() : Closeup("CloseupRoom4_2") {
+    CloseupRoom4_2() : CloseupOf("CloseupRoom4_2") {
         onTap("btn_lamp", [this] { dismantle(); });
-        pickUp("ven", "ItemVen", kVenFrom);
+        pickUp("ven", kVen);
     }
 
 private:
@@ -210,37 +205,37 @@ private:
             hide("lamp2");
             show("lamp3");
             sound("MetalRotate");
-        } else if (take("ItemStickRoom3", kStickFrom)) {
+        } else if (take(kPole)) {
             hide("lamp3");
-            Room4::_instance->show("lamp_hidden");
+            scene().show("lamp_hidden");
             stopTaps("btn_lamp");
         }
     }
 };
 
 // The window pane: the cutter goes on in the order suction cup, pole, diamond; then cut, then break.
-class CloseupRoom4_3 : public Closeup {
+class CloseupRoom4_3 : public CloseupOf<Room4> {
 public:
-    CloseupRoom4_3() : Closeup("CloseupRoom4_3") {
+    CloseupRoom4_3() : CloseupOf("CloseupRoom4_3") {
         onTap("btn_glass_interaction", [this] { tapGlass(); });
     }
 
 private:
     void tapGlass() {
-        Room4& scene = *Room4::_instance;
+        Room4& scene = this->scene();
         if (shown("animation_movie")) {
             // The circle breaks out once it is scored all round, not halfway through the cut.
             if (node("animation_movie").playing()) return;
             breakGlass(scene);
         } else if (shown("glass_broken_vert") && shown("helicopter")) {
             stopTaps("btn_glass_interaction");
-            scene.leave();
+            scene.flyOut();
         } else if (!shown("ven")) {
-            attach("ItemVen", "ven", "CompressedAir", [&] { scene.show("glass_ven"); });
+            attach(kVen, "ven", "CompressedAir", [&] { scene.show("glass_ven"); });
         } else if (!shown("stick")) {
-            attach("ItemStickRoom3", "stick", "MetalRotate", [&] { scene.show("glass_lamp"); });
+            attach(kPole, "stick", "MetalRotate", [&] { scene.show("glass_lamp"); });
         } else if (!shown("diamond")) {
-            attach("ItemDiamond", "diamond", "MetalRotate");
+            attach(kDiamond, "diamond", "MetalRotate");
         } else {
             hide({"diamond", "ven", "stick"});
             show("animation_movie");
@@ -251,9 +246,9 @@ private:
     }
 
     // Fixes the next part of the cutter to the glass if it is the selected item; else nothing.
-    void attach(const std::string& item, const std::string& part, const std::string& effect,
+    void attach(const Item& item, const std::string& part, const std::string& effect,
                 const std::function<void()>& mirror = {}) {
-        if (selected() != item) return;
+        if (!selected(item)) return;
         show(part);
         use(item);
         if (mirror) mirror();
@@ -271,9 +266,9 @@ private:
 };
 
 // The planter: its thirsty flowers open when misted and give up the diamond they hid.
-class CloseupRoom4_4 : public Closeup {
+class CloseupRoom4_4 : public CloseupOf<Room4> {
 public:
-    CloseupRoom4_4() : Closeup("CloseupRoom4_4") {
+    CloseupRoom4_4() : CloseupOf("CloseupRoom4_4") {
         onTap("btn_flower_interaction", [this] {
             if (!shown("flowers")) mist();
             else takeDiamond();
@@ -282,15 +277,15 @@ public:
 
 private:
     void mist() {
-        if (selected() != "ItemSpray") return;
-        use("ItemSpray");
+        if (!selected(kSpray)) return;
+        use(kSpray);
         show({"flowers", "diamond"});
-        Room4::_instance->show("flowers");
+        scene().show("flowers");
         sound("CompressedAir");
     }
 
     void takeDiamond() {
-        if (!take("ItemDiamond", kDiamondFrom)) return;
+        if (!take(kDiamond)) return;
         hide("diamond");
         stopTaps("btn_flower_interaction");
     }

@@ -11,7 +11,7 @@ namespace travelume {
 namespace {
 
 constexpr double kPixelsPerSecond = 200;
-constexpr double kShortestSnap = 0.1;
+constexpr eng::Duration kShortestSnap = 100ms;
 
 int sign(float v) { return (v > 0) - (v < 0); }
 
@@ -100,11 +100,11 @@ void Block::snapToGrid(std::function<void(Block&)> moved) {
     eng::Prop axis = horizontal() ? eng::Prop::X : eng::Prop::Y;
     float from = horizontal() ? x() : y();
     float to = static_cast<float>(horizontal() ? gx : gy) * kCell;
-    double seconds = std::max(std::abs(to - from) / kPixelsPerSecond, kShortestSnap);
+    eng::Duration time = std::max(eng::Duration(std::abs(to - from) / kPixelsPerSecond * 1000), kShortestSnap);
     // The block owns its target cell from the moment it lets go, so no other block can be
     // dragged into the cell it is still sliding towards.
     setBoundariesAt(horizontal() ? to : x(), horizontal() ? y() : to);
-    snapTween = eng::Timeline::current().tweenTo(*this, axis, to, seconds * 1000, eng::Ease::Linear,
+    snapTween = eng::Timeline::current().tweenTo(*this, axis, to, time, eng::Ease::Linear,
                                                  [this, moved = std::move(moved)] {
                                                      snapTween = 0;
                                                      setBoundaries();
@@ -115,15 +115,7 @@ void Block::snapToGrid(std::function<void(Block&)> moved) {
 
 // ---- UnblockGame ---------------------------------------------------------------------------
 
-std::shared_ptr<UnblockGame> UnblockGame::create(UnblockHost& host, const UnblockLevel& level) {
-    auto game = std::make_shared<UnblockGame>(Made{}, host, level);
-    game->listen();
-    game->gameState = "play";
-    return game;
-}
-
-UnblockGame::UnblockGame(Made, UnblockHost& host, const UnblockLevel& level) : eng::Node("UnblockGame"), main(host) {
-    eng::Library::current().buildInto(*this, "UnblockGame");
+UnblockGame::UnblockGame(UnblockHost& host, const UnblockLevel& level) : MiniGame("UnblockGame", host), main(host) {
     block_holder = eng::makeNode("block_holder");
     block_holder->setPosition(kBlockLayerAt.x, kBlockLayerAt.y);
     addChild(block_holder);
@@ -244,7 +236,7 @@ void UnblockGame::moveDone(Block& b) {
     float distance = static_cast<float>(b.dataObj.length) * Block::kCell * direction;
     eng::Prop axis = b.horizontal() ? eng::Prop::X : eng::Prop::Y;
     float to = (b.horizontal() ? b.x() : b.y()) + distance;
-    eng::Timeline::current().tweenTo(b, axis, to, kExitSlideMs, eng::Ease::QuadIn);
+    eng::Timeline::current().tweenTo(b, axis, to, kExitSlide, eng::Ease::QuadIn);
     levelOver();
 }
 
@@ -252,7 +244,7 @@ void UnblockGame::levelOver() {
     if (gameState == "over") return;
     gameState = "over";
     sound("Unlock");
-    eng::Timeline::current().after(*this, kReportDelay, [this] { main.gameReady(); });
+    finish(kReportDelay);
 }
 
 }  // namespace travelume

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "play/PlayView.h"
+#include "play/puzzles/MiniGame.h"
 
 namespace travelume {
 
@@ -40,11 +42,7 @@ struct UnblockLevel {
 const UnblockLevel& chestLevel();
 
 // What hosts the puzzle: told once, a second after the puzzle is solved.
-class UnblockHost {
-public:
-    virtual ~UnblockHost() = default;
-    virtual void gameReady() = 0;
-};
+using UnblockHost = GameReadyOwner;
 
 class UnblockGame;
 
@@ -80,12 +78,7 @@ public:
     static std::string symbolFor(const BlockEntry& e);
 };
 
-class UnblockGame : public eng::Node {
-    // Only `create` makes a game: it must be owned before it can listen on the stage.
-    struct Made {
-        explicit Made() = default;
-    };
-
+class UnblockGame : public MiniGame {
 public:
     struct Grid {
         int size = 7;
@@ -99,11 +92,8 @@ public:
     // The probe line runs this far inside the block, across its direction of travel.
     static constexpr float kProbeInset = 30;
     static constexpr int kProbeSteps = 1000;
-    static constexpr double kExitSlideMs = 1000;
-    static constexpr double kReportDelay = 1.0;
-
-    // Made with its host; it listens on the stage from the start, so it must be owned first.
-    static std::shared_ptr<UnblockGame> create(UnblockHost& host, const UnblockLevel& level = chestLevel());
+    static constexpr eng::Duration kExitSlide = 1s;
+    static constexpr eng::Duration kReportDelay = 1s;
 
     UnblockHost& main;
     std::vector<std::shared_ptr<Block>> blocks;
@@ -116,7 +106,12 @@ public:
     std::string gameState = "init";
     std::vector<eng::NodePtr> dots;
 
-    UnblockGame(Made, UnblockHost& host, const UnblockLevel& level);
+    // Made with `eng::make<UnblockGame>(host, level)`: it listens on the stage once owned.
+    UnblockGame(UnblockHost& host, const UnblockLevel& level = chestLevel());
+    void setup() override {
+        listen();
+        gameState = "play";
+    }
 
     // The farthest the leading edge of a block may go from probe point `p0` in direction
     // (dx, dy): flush with the next block, or the grid's edge. `moving` is left out.

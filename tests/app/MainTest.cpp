@@ -124,7 +124,11 @@ TEST_F(Shell, VideosOpenOutsideOnDesktopAndInTheViewOnIOS) {
     main->playVideo("abc");
     EXPECT_TRUE(main->videoPlaying);
     EXPECT_TRUE(raw->visible);
-    EXPECT_EQ(main->children().back(), main->closeVideoBtn);
+    // Above every screen; only the background, transparent over the canvas, lies higher while a
+    // menu shows.
+    auto top = main->children().rbegin();
+    if (*top == main->zivozeBg) ++top;
+    EXPECT_EQ(*top, main->closeVideoBtn);
     EXPECT_FLOAT_EQ(FXSounds::effectsLevel, 0.f) << "the video pauses the game's audio";
     h->tap(*main->closeVideoBtn);
     EXPECT_FALSE(main->videoPlaying);

@@ -5,6 +5,7 @@
 #include "support/GameFixture.h"
 
 using namespace travelume;
+using namespace std::chrono_literals;
 
 namespace {
 class Sounds : public testing_support::GameFixture {
@@ -58,7 +59,7 @@ TEST_F(Sounds, MissingSoundsAndSoundsNeverPlayedAreLoggedNotFatal) {
 }
 
 TEST_F(Sounds, DelayedPlayWaitsOnTheGameClock) {
-    FXSounds::delayedPlay(1.0, "CuttingGlass");
+    FXSounds::delayedPlay(1s, "CuttingGlass");
     h->wait(0.9);
     EXPECT_EQ(audio().count("CuttingGlass"), 0);
     h->wait(0.2);

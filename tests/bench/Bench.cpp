@@ -270,7 +270,7 @@ int main() {
     for (int i = 0; i < 200; ++i) {
         auto n = engine.library().create("ItemHammerRoom1");
         n->setPosition(static_cast<float>(i % 20) * 45, static_cast<float>(i / 20) * 50);
-        engine.timeline().tweenTo(*n, eng::Prop::X, 900, 60000);
+        engine.timeline().tweenTo(*n, eng::Prop::X, 900, std::chrono::seconds(60));
         field->addChild(n);
     }
     main->game->hide();

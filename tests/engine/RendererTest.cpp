@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/Text.h"
 
 using namespace eng;
 
@@ -32,6 +33,16 @@ protected:
         return img;
     }
     static const uint8_t* at(const Image& img, int x, int y) { return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4]; }
+    template <class P> static int count(const Image& img, P pred) {
+        int n = 0;
+        for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) n += pred(&img.rgba[i]) ? 1 : 0;
+        return n;
+    }
+    // A white canvas to draw on.
+    void whiteBackground() {
+        engine->stage().root().addChild(makeBitmap(engine->renderer().pictureFromImage(solid(4, 4, 255, 255, 255)), {0, 0, 960, 540}));
+    }
+    Image frame() { return engine->renderer().screenshot(engine->stage().root()); }
 };
 
 }  // namespace
@@ -83,4 +94,34 @@ TEST_F(RendererTest, TheCanvasScalesUniformlyTopAlignedAndCentred) {
         EXPECT_NEAR(p.x, c.canvas.x, 0.5) << c.w << "x" << c.h;
         EXPECT_NEAR(p.y, c.canvas.y, 0.5) << c.w << "x" << c.h;
     }
+}
+
+TEST_F(RendererTest, TextColourChangesWhatIsDrawnNotTheTextNorAFieldSharingTheStyle) {
+    setFontFolder(TRAVELUME_SOURCE_DIR "/assets/fonts");
+    whiteBackground();
+    auto style = std::make_shared<TextStyle>();
+    style->size = 40;
+    auto makeField = [&](float x) {
+        auto f = std::make_shared<Node>("label", NodeKind::Text);
+        f->textStyle = style;  // as fields built from one library style may share it
+        f->setText("HHHH");
+        f->setPosition(x, 100);
+        engine->stage().root().addChild(f);
+        return f;
+    };
+    auto recoloured = makeField(100), other = makeField(500);
+    auto red = [](const uint8_t* p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; };
+    auto black = [](const uint8_t* p) { return p[0] < 60 && p[1] < 60 && p[2] < 60; };
+    Image before = frame();
+    int inkEach = count(before, black) / 2;
+    ASSERT_GT(inkEach, 100) << "both fields draw black text";
+    EXPECT_EQ(count(before, red), 0);
+
+    recoloured->setTextColor(Color{1, 0, 0});
+    Image after = frame();
+    EXPECT_EQ(recoloured->text(), "HHHH");
+    EXPECT_EQ(recoloured->textColor(), (Color{1, 0, 0}));
+    EXPECT_EQ(other->textColor(), (Color{0, 0, 0})) << "the shared style is not changed";
+    EXPECT_NEAR(count(after, red), inkEach, inkEach / 10) << "the same letters, now red";
+    EXPECT_NEAR(count(after, black), inkEach, inkEach / 10) << "the other field stays black";
 }

@@ -123,3 +123,25 @@ TEST_F(StageFixture, DraggingStaysInsideItsLimits) {
     stage.move({120, 105});
     EXPECT_EQ(block->position(), (Point{50, 100}));
 }
+
+// The safe point after a touch: the hook hears each touch once its handlers have all run, only
+// while its owner lives, and a touch sent from inside a handler settles with the outer one.
+TEST_F(StageFixture, AfterDeliveryRunsOnceEachTouchIsHandled) {
+    auto back = box("back", 0, 0, 960, 540);
+    stage.root().addChild(back);
+    auto owner = std::make_shared<Node>("owner");
+    std::vector<std::string> log;
+    back->on(EventType::Press, [&](Event&) {
+        log.push_back(stage.delivering() ? "press handled while delivering" : "press outside");
+        stage.move({20, 20});  // a touch sent from a handler
+        log.push_back("press done");
+    });
+    stage.afterDelivery(*owner, [&] { log.push_back(stage.delivering() ? "settled too soon" : "settled"); });
+    stage.press({10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"press handled while delivering", "press done", "settled"}));
+    log.clear();
+    owner.reset();
+    stage.release({10, 10});
+    EXPECT_TRUE(log.empty()) << "the hook went with its owner";
+    EXPECT_FALSE(stage.delivering());
+}

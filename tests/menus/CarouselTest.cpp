@@ -2,6 +2,8 @@
 // slides, culling and what a tap on a card starts.
 #include <gtest/gtest.h>
 
+#include "play/RoomTable.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -250,6 +252,17 @@ TEST_F(Carousel, OpenCardStartsItsChapter) {
     EXPECT_FALSE(menu().visible());
     EXPECT_FALSE(main->menu->visible());
     EXPECT_EQ(audio().count("Click"), clicks + 1);
+}
+
+TEST_F(Carousel, AnOpenCardOfAChapterNotBuiltLeavesTheCarouselOnScreen) {
+    auto built = RoomTable::replaceRoom(2, nullptr);
+    startWith(1);
+    h->tap("playBtn");
+    h->tap(card(1));
+    h->frames(1);
+    EXPECT_TRUE(menu().shownOnStage()) << "not a blank screen";
+    EXPECT_FALSE(main->game && main->game->currentRoom) << "no chapter is running";
+    RoomTable::replaceRoom(2, built);
 }
 
 TEST_F(Carousel, LockedCardStartsNothingAndPlaysNothing) {

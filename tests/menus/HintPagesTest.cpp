@@ -1,5 +1,6 @@
 // The walkthrough hint pages: the words made from a walkthrough file, the page around them, the
-// build's pages for every chapter, and which local addresses the game agrees to open.
+// build's pages for every chapter, which local addresses the game agrees to open, and how the
+// pages open on iOS in the in-app view.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +10,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/FXSounds.h"
+#include "app/Main.h"
 #include "app/Settings.h"
+#include "app/WebView.h"
+#include "engine/System.h"
+#include "menus/MenusFixture.h"
+#include "play/Game.h"
 #include "tools/hintpages/HintPages.h"
 #include "ui/ChapterMenu.h"
 #include "ui/WalktroughScreen.h"
@@ -256,3 +263,172 @@ TEST(HintAddress, OnlyPagesInsideTheHintsFolder) {
 }
 
 }  // namespace
+
+// The in-app view opens web addresses and the game's own pages, and nothing else: a file address
+// must name an existing file that lies inside the data folder once links and ".." are resolved.
+TEST(HintAddress, TheInAppViewOpensOnlyTheGamesOwnPages) {
+    TempFolder t;
+    fs::path data = t.path / "data";
+    writeFile(data / "hints/chapter1.html", "<p>1</p>");
+    writeFile(data / "hints/my page.html", "<p>2</p>");
+    writeFile(data / "settings.json", "{}");
+    writeFile(t.path / "outside.html", "<p>out</p>");
+    writeFile(t.path / "data2/x.html", "<p>beside</p>");
+    fs::create_directory_symlink(t.path, data / "hints/up");
+    fs::create_symlink(t.path / "outside.html", data / "hints/link.html");
+    const std::string root = "file://" + fs::canonical(data).generic_string();
+
+    struct Case {
+        std::string address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {root + "/hints/chapter1.html", true},
+        {root + "/hints/my%20page.html", true},
+        {root + "/hints/./chapter1.html", true},
+        {root + "/settings.json", true},
+        {"https://example.com/hints/chapter1.html", true},
+        {root + "/../outside.html", false},
+        {root + "/hints/%2E%2E/%2E%2E/outside.html", false},
+        {root + "/hints/link.html", false},
+        {root + "/hints/up/outside.html", false},
+        {root + "2/x.html", false},
+        {root + "/hints/missing.html", false},
+        {root + "/hints", false},
+        {root + "/hints/chapter1.html%0A", false},
+        {root + "/hints/chapter1.html%zz", false},
+        {root + "/hints/chapter1.html?x=1", false},
+        {"file:" + root.substr(7) + "/hints/chapter1.html", false},
+        {root.substr(7) + "/hints/chapter1.html", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("'" + c.address + "'");
+        eng::FakeSystem system;
+        auto view = makeWebView({0, 0, 850, 540}, system, data.string());
+        bool opened = view->load(c.address) && view->show();
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(view->shown(), c.opens);
+        EXPECT_EQ(system.opened, c.opens ? std::vector<std::string>{c.address} : std::vector<std::string>{});
+        EXPECT_EQ(isGamePageAddress(c.address, data.string()), c.opens && c.address.rfind("file://", 0) == 0);
+    }
+    // A system that opens nothing: the view is not shown.
+    eng::FakeSystem refusing;
+    refusing.refuses = true;
+    auto view = makeWebView({0, 0, 850, 540}, refusing, data.string());
+    EXPECT_TRUE(view->load(root + "/hints/chapter1.html"));
+    EXPECT_FALSE(view->show());
+    EXPECT_FALSE(view->shown());
+}
+
+namespace {
+
+// The game on iOS, with the platform's own in-app view.
+class OnIOS : public menus_test::Menus {
+protected:
+    void SetUp() override {
+        Menus::SetUp();
+        Main::OS = "IPH";
+    }
+    void TearDown() override {
+        Main::OS = "LIN";
+        Menus::TearDown();
+    }
+    void startOnIOS(int progress) {
+        startWith(progress);
+        Main::OS = "IPH";  // the start-up read the fake system's platform
+    }
+    // The page the system was handed ends with the chapter's hint page.
+    void expectPageOpened(int chapter) {
+        ASSERT_FALSE(h->system().opened.empty());
+        const std::string& url = h->system().opened.back();
+        EXPECT_EQ(url.rfind("file://", 0), 0u) << url;
+        std::string page = "/hints/chapter" + std::to_string(chapter) + ".html";
+        EXPECT_EQ(url.substr(url.size() - page.size()), page) << url;
+        EXPECT_TRUE(main->videoPlaying);
+        EXPECT_TRUE(main->webView->shown());
+        EXPECT_TRUE(main->closeVideoBtn->shownOnStage());
+        EXPECT_FLOAT_EQ(FXSounds::effectsLevel, 0.f) << "the view pauses the game's audio";
+    }
+    void closeTheView(float music) {
+        h->tap(*main->closeVideoBtn);
+        EXPECT_FALSE(main->videoPlaying);
+        EXPECT_FALSE(main->webView->shown());
+        EXPECT_FLOAT_EQ(FXSounds::effectsLevel, 1.f);
+        EXPECT_FLOAT_EQ(volumeOf("Melo"), music);
+    }
+};
+
+class ThrowingWebView : public RecordingWebView {
+public:
+    using RecordingWebView::RecordingWebView;
+    bool load(const std::string&) override { throw std::runtime_error("no web view on this device"); }
+};
+
+}  // namespace
+
+TEST_F(OnIOS, HintPagesFromTheListAndTheNarratorOpenInTheInAppView) {
+    startOnIOS(1);
+    const float music = volumeOf("Melo");
+    openWalkthroughs();
+    h->tap(movie(0));
+    expectPageOpened(1);
+    closeTheView(music);
+
+    // The narrator's watch button, from the help of chapter 2.
+    h->tap("WalktroughScreen/backBtn");
+    main->gotoGame();
+    main->game->gotoRoom(2);
+    h->wait(1.2);
+    h->tap("IntroScreen");
+    h->wait(1.1);
+    h->tap("Inventory/help");
+    h->tap("IntroScreen/watchBtn");
+    expectPageOpened(2);
+    closeTheView(music);
+}
+
+// Whatever cannot be shown, the game does not stay muted behind a view that never opened.
+TEST_F(OnIOS, AWalkthroughThatCannotBeShownLeavesTheSoundOn) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<WebView>()> view;  // null: the platform's own
+        bool systemRefuses;
+        std::string os;
+    };
+    const eng::Rect rect{0, 0, 850, 540};
+    const Case cases[] = {
+        {"the view refuses the address", [rect] {
+             auto v = std::make_unique<RecordingWebView>(rect);
+             v->opens = [](const std::string&) { return false; };
+             return std::unique_ptr<WebView>(std::move(v));
+         }, false, "IPH"},
+        {"the view cannot be shown", [rect] {
+             auto v = std::make_unique<RecordingWebView>(rect);
+             v->showFails = true;
+             return std::unique_ptr<WebView>(std::move(v));
+         }, false, "IPH"},
+        {"the view fails", [rect] { return std::unique_ptr<WebView>(std::make_unique<ThrowingWebView>(rect)); }, false, "IPH"},
+        {"the system opens nothing behind the view", nullptr, true, "IPH"},
+        {"the desktop's browser opens nothing", nullptr, true, "LIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startOnIOS(1);
+        Main::OS = c.os;
+        if (c.view) main->webView = c.view();
+        h->system().refuses = c.systemRefuses;
+        const float music = volumeOf("Melo");
+        openWalkthroughs();
+        h->tap(movie(0));
+        EXPECT_FALSE(main->videoPlaying);
+        EXPECT_FALSE(main->webView->shown());
+        if (c.os == "IPH") EXPECT_FALSE(main->closeVideoBtn->visible()) << "no close button for a view that is not there";
+        EXPECT_FLOAT_EQ(FXSounds::effectsLevel, 1.f);
+        EXPECT_FLOAT_EQ(volumeOf("Melo"), music);
+        EXPECT_GT(music, 0.f);
+    }
+}

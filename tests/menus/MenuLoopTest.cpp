@@ -142,7 +142,7 @@ TEST_F(MenuLoop, MainMenuButtonDuringPlay) {
     playChapter1WithACloseupOpen();
     ASSERT_EQ(menu().focus, 0) << "loading chapter 1 focuses its card";
     // The narrator done with (as after any chapter's start text), the bar's options button works.
-    main->game->intro->remove();
+    dynamic_cast<IntroScreen&>(*main->game->intro).remove();
     h->wait(1.1);
     h->tap("Inventory/options");
     ASSERT_TRUE(main->options->visible());
@@ -162,7 +162,7 @@ TEST_F(MenuLoop, ChaptersButtonKeepsTheCarouselOnTheChapterBeingPlayed) {
     menu().initChapter(0);
     h->tap(card(0));
     h->wait(0.5);
-    main->game->intro->remove();
+    dynamic_cast<IntroScreen&>(*main->game->intro).remove();
     h->wait(1.1);
     h->tap("Inventory/options");
     h->tap("chaptersBtn");
@@ -188,6 +188,28 @@ TEST_F(MenuLoop, EndScreenLeavesMoreGamesInFrontOfTheMainMenu) {
     EXPECT_EQ(screenInFront(), "MoreMenu");
     h->tap("MoreMenu/backBtn");
     EXPECT_EQ(screenInFront(), "MainMenu");
+}
+
+// Both rate buttons open the game's store page; the more-games screen's clicks like every menu
+// control, the options overlay's plays no sound of its own.
+TEST_F(MenuLoop, RateButtonsOpenTheStorePageAndOnlyTheMoreGamesOneClicks) {
+    startWith(1);
+    struct Case {
+        const char* open;
+        const char* rate;
+        int clicks;
+    };
+    for (Case c : {Case{"MainMenu/moreBtn", "MoreMenu/rateBtn", 1}, Case{"MainMenu/optionsBtn", "OptionsMenu/rateBtn", 0}}) {
+        SCOPED_TRACE(c.rate);
+        h->tap(c.open);
+        size_t opened = h->system().opened.size();
+        int clicks = audio().count("Click");
+        h->tap(c.rate);
+        ASSERT_EQ(h->system().opened.size(), opened + 1);
+        EXPECT_EQ(h->system().opened.back(), main->settings.storeUrlAndroid);
+        EXPECT_EQ(audio().count("Click"), clicks + c.clicks);
+        h->tap(std::string(c.rate).substr(0, std::string(c.rate).find('/')) + "/backBtn");
+    }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         main->game->gotoRoom(1);
         h->frames(1);
     }
-    IntroScreen& tutorial() { return *Game::_instance->intro; }
+    IntroScreen& tutorial() { return dynamic_cast<IntroScreen&>(*Game::_instance->intro); }
     // Runs the walkthrough up to (not including) the first line that contains `marker`.
     eng::Replay walkthrough() {
         auto r = eng::Replay::load(TRAVELUME_SOURCE_DIR "/rooms/room1/walkthrough.txt");

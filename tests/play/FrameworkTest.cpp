@@ -24,7 +24,7 @@ protected:
         main->game->gotoRoom(n);
         h->frames(1);
     }
-    IntroScreen& narrator() { return *Game::_instance->intro; }
+    IntroScreen& narrator() { return dynamic_cast<IntroScreen&>(*Game::_instance->intro); }
     // Runs chapter 1's walkthrough up to (not including) the first line holding `marker`.
     void playChapter1Until(const std::string& marker) { play(walkthroughUntil(marker), "chapter1"); }
     void fillInventory(const std::string& with = "ItemKeyRoom1") {
@@ -238,11 +238,7 @@ public:
 }  // namespace
 
 TEST_F(Framework, TheRatePromptFollowsChapterFivesStartTextOncePerEntry) {
-    auto previous = RoomTable::replaceRoom(5, [] {
-        auto r = std::make_shared<StubRoom5>();
-        r->init();
-        return std::shared_ptr<Room>(r);
-    });
+    auto previous = RoomTable::replaceRoom(5, [] { return std::shared_ptr<Room>(eng::make<StubRoom5>()); });
     storeRecord({{"curChapter", 4}});
     for (int entry = 0; entry < 2; ++entry) {
         if (entry == 0) startGame();

@@ -180,7 +180,7 @@ protected:
     }
     void freshChest() {
         if (chest) scene().removeChild(*chest);
-        chest = RoomTable::createCloseup("CloseupRoom3_3");
+        chest = RoomTable::createCloseup("CloseupRoom3_3", scene());
         scene().addChild(chest);
         chest->show({"gold_key", "silver_key", "bronze_key"});
         tapIn(*chest, "btn_chest_puzzle");

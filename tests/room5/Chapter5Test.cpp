@@ -39,7 +39,7 @@ protected:
     }
     Room& scene() { return *kept; }
     Closeup& closeup(int n) { return scene().closeup(n); }
-    IntroScreen& narrator() { return *Game::_instance->intro; }
+    IntroScreen& narrator() { return dynamic_cast<IntroScreen&>(*Game::_instance->intro); }
 
     // Plays the walkthrough on from where it stopped up to (not including) the first line that
     // holds `marker`; to its end when the marker is empty.

@@ -45,7 +45,7 @@ protected:
         host = std::make_shared<Host>();
         host->on(eng::EventType::Press, [this](eng::Event&) { ++hostPresses; });
         h->stage().root().addChild(host);
-        game = UnblockGame::create(*host, level);
+        game = eng::make<UnblockGame>(*host, level);
         host->addChild(game);
         h->frames(1);
     }
