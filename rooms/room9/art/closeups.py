@@ -224,13 +224,14 @@ def lock_view(d):
         o.append(circle(x, ROLL_Y - 96, 4, fill='#2b3439'))
         o.append(gear(x, ROLL_Y + 96, 16, 9, fill=f'url(#{d.lin(BRASS, 0, 0, 1, 1)})', **sw(1.6)))
         o.append(circle(x, ROLL_Y + 96, 4, fill='#2b3439'))
-    for i in range(4):
-        body = roll_body(d)
-        states = [g(roll_state(d, s), class_='state', display=None if s == 1 else 'none') for s in range(1, 11)]
-        o.append(named(f'roll_{i + 1}', body + states, ROLL_X[i], ROLL_Y, extra='', hidden=False))
+    # the reading line and the title lie below the rolls, so nothing but a roll takes their touches
     o += [rect(ROLL_X[0] - 60, ROLL_Y - 8, 10, 16, fill='#d8322c', **sw(1.2)),
           rect(ROLL_X[3] + 50, ROLL_Y - 8, 10, 16, fill='#d8322c', **sw(1.2)),
           text(425, 106, 'SET THE CODE', font_family=FONT, font_size=18, font_weight='bold', fill='#dfe6e8', text_anchor='middle')]
+    for i in range(4):
+        body = roll_body(d)
+        states = [g(roll_state(d, s), class_='state', display=None if s == 1 else 'none') for s in range(1, 11)]
+        o.append(named(f'roll_{i + 1}', body + states, ROLL_X[i], ROLL_Y))
     return o
 
 
