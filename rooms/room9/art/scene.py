@@ -180,6 +180,6 @@ def build(out):
     o(named('closeup_btn_3', tap_area(-80, -278, 160, 282), ox, oy))
     o(named('closeup_btn_2', tap_area(-44, -66, 88, 112), *CHAIR_SEAT))
     o(named('closeup_btn_1', tap_area(-86, -40, 172, 104), *TABLE_AT))
-    o(named('closeup_btn_5', tap_area(-56, -112, 112, 232), wx, wy))
+    o(named('closeup_btn_5', tap_area(-54, -112, 106, 345), wx, wy))
     o(named('closeup_btn_4', tap_area(-70, -80, 180, 118), CASE_AT[0], CASE_AT[1]))
     d.write(out, 'Chapter 9, The Gherkin: a floor near the top of the tower, London beyond the diagrid. 850 x 540.')
