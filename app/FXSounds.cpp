@@ -1,5 +1,9 @@
 #include "app/FXSounds.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -17,6 +21,10 @@ eng::Node& soundClock() {
     static eng::NodePtr owner = eng::makeNode("FXSounds");
     return *owner;
 }
+
+// Every delayed sound carries this key, and its owner is remembered, so all can be cancelled.
+const std::string kDelayedKey = "FXSounds.delayedPlay";
+std::vector<std::weak_ptr<eng::Node>> delayedOwners;
 
 }  // namespace
 
@@ -48,7 +56,23 @@ void FXSounds::doPlay(const std::string& name, int start, int loops, float level
 }
 
 void FXSounds::delayedPlay(eng::Duration delay, const std::string& name, int start, int loops, float level, bool music) {
-    eng::Timeline::current().after(soundClock(), delay, [=] { doPlay(name, start, loops, level, music); });
+    delayedPlay(soundClock(), delay, name, start, loops, level, music);
+}
+
+void FXSounds::delayedPlay(eng::Node& owner, eng::Duration delay, const std::string& name, int start, int loops,
+                           float level, bool music) {
+    eng::Timeline::current().after(owner, delay, [=] { doPlay(name, start, loops, level, music); }, kDelayedKey);
+    std::erase_if(delayedOwners, [](auto& w) { return w.expired(); });
+    bool known = std::any_of(delayedOwners.begin(), delayedOwners.end(), [&](auto& w) { return w.lock().get() == &owner; });
+    if (!known) delayedOwners.push_back(owner.weak_from_this());
+}
+
+void FXSounds::cancelDelayed() {
+    if (delayedOwners.empty()) return;
+    auto& timeline = eng::Timeline::current();
+    for (auto& w : delayedOwners)
+        if (auto owner = w.lock()) timeline.cancel(*owner, kDelayedKey);
+    delayedOwners.clear();
 }
 
 void FXSounds::doStop(const std::string& name) {

@@ -29,8 +29,14 @@ public:
     static void init();
     static void addSound(const std::string& name, float v = 1);
     static void doPlay(const std::string& name, int start = 0, int loops = 0, float level = 1, bool music = false);
+    // Plays `name` after `delay` on the game clock, whatever view is showing by then.
     static void delayedPlay(eng::Duration delay, const std::string& name, int start = 0, int loops = 0, float level = 1,
                             bool music = false);
+    // The same, owned by a view: the sound dies with it and with cancelAll(owner).
+    static void delayedPlay(eng::Node& owner, eng::Duration delay, const std::string& name, int start = 0, int loops = 0,
+                            float level = 1, bool music = false);
+    // Silences every sound still waiting (a chapter left, the game quit to the menu).
+    static void cancelDelayed();
     static void doStop(const std::string& name);
     static void setVol(const std::string& name, float level);
     static void setMasterVolume(float level = 1);

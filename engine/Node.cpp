@@ -256,6 +256,7 @@ int Node::stateCount() const {
 
 void Node::gotoAndStop(int n) {
     playing_ = false;
+    atEnd_ = nullptr;
     int count = stateCount();
     if (count == 0) return;
     n = std::clamp(n, 1, count);
@@ -265,24 +266,46 @@ void Node::gotoAndStop(int n) {
         if (c->kind_ == NodeKind::State) c->setVisible(++i == n);
 }
 
-void Node::gotoAndPlay(int n, int holdAt) {
+void Node::gotoAndPlay(int n, int holdAt, std::function<void()> atEnd) {
     gotoAndStop(n);
-    if (stateCount() < 2) return;
-    playing_ = true;
+    if (stateCount() < 2) {
+        if (atEnd) atEnd();
+        return;
+    }
     holdAt_ = holdAt;
-    if (holdAt_ && state_ == holdAt_) { playing_ = false; return; }
+    if (holdAt_ && state_ == holdAt_) {
+        if (atEnd) atEnd();
+        return;
+    }
     nextStateAt_ = Timeline::current().now() + 1000.0 / fps;
     Timeline::current().startStates(*this);
+    playing_ = true;
+    atEnd_ = std::move(atEnd);
+    if (atEndState()) runAtEnd();  // started on the last state: it plays on, wrapping
 }
 
-void Node::stop() { playing_ = false; }
+void Node::stop() {
+    playing_ = false;
+    atEnd_ = nullptr;
+}
 
 void Node::advance() {
     int count = stateCount();
     if (count == 0) return;
     bool wasPlaying = playing_;
+    auto atEnd = std::move(atEnd_);
     gotoAndStop(state_ % count + 1);
     playing_ = wasPlaying;
+    atEnd_ = std::move(atEnd);
+}
+
+bool Node::atEndState() const { return state_ == (holdAt_ ? holdAt_ : stateCount()); }
+
+void Node::runAtEnd() {
+    // Taken first: the callback may play again and give a new one.
+    auto fn = std::move(atEnd_);
+    atEnd_ = nullptr;
+    if (fn) fn();
 }
 
 void Node::stepStates(double now) {
@@ -290,7 +313,9 @@ void Node::stepStates(double now) {
     while (playing_ && now >= nextStateAt_) {
         advance();
         nextStateAt_ += period;
-        if (holdAt_ && state_ == holdAt_) playing_ = false;
+        bool end = atEndState();
+        if (end && holdAt_) playing_ = false;
+        if (end && atEnd_) runAtEnd();
     }
 }
 
@@ -298,6 +323,13 @@ void Node::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
     textCache.reset();
+    Damage::mark();
+}
+
+void Node::setOverlay(Color c, float amount) {
+    Overlay o{c, std::clamp(amount, 0.f, 1.f)};
+    if (o == overlay_) return;
+    overlay_ = o;
     Damage::mark();
 }
 

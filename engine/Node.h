@@ -50,6 +50,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A colour that every pixel of a subtree moves towards by `amount`: 0 leaves it, 1 replaces the
+// colours (alpha kept). A flash or a silhouette, where the multiplying tint can only darken.
+struct Overlay {
+    Color color;
+    float amount = 0;
+    friend bool operator==(Overlay, Overlay) = default;
+};
+
 // Set whenever anything visible changes; the loop redraws only then.
 struct Damage {
     static inline bool dirty = true;
@@ -136,6 +144,10 @@ public:
     bool shownOnStage() const;
     Color tint() const { return tint_; }
     void setTint(Color c) { if (!(c == tint_)) { tint_ = c; Damage::mark(); } }
+    Overlay overlay() const { return overlay_; }
+    // Moves the subtree's colours towards `c` by `amount` (clamped to 0..1), after this node's
+    // tint and under its ancestors' tints and overlays.
+    void setOverlay(Color c, float amount);
     const std::optional<Rect>& clip() const { return clip_; }
     // Clips this node's subtree to a rectangle in its own coordinates.
     void setClip(std::optional<Rect> r) {
@@ -187,8 +199,10 @@ public:
     // Shows state n and stops playing.
     void gotoAndStop(int n);
     // Shows state n and plays on at the library's frame rate; with `holdAt` it stops there,
-    // otherwise it wraps from the last state to the first.
-    void gotoAndPlay(int n, int holdAt = 0);
+    // otherwise it wraps from the last state to the first. `atEnd` runs once, when the shown
+    // state is `holdAt` (or the last state, before wrapping), at once when it starts there or
+    // cannot play; stopping or playing again first drops it.
+    void gotoAndPlay(int n, int holdAt = 0, std::function<void()> atEnd = {});
     void stop();
     bool playing() const { return playing_; }
     // Shows the next state, wrapping from the last back to 1.
@@ -235,6 +249,7 @@ private:
     float x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
     bool visible_ = true, touchEnabled_ = true, touchChildren_ = true;
     Color tint_;
+    Overlay overlay_;
     std::optional<Rect> clip_;
     struct Listener { int id; EventType type; Handler fn; };
     std::vector<Listener> listeners_;
@@ -243,6 +258,9 @@ private:
     bool playing_ = false;
     int holdAt_ = 0;
     double nextStateAt_ = 0;
+    std::function<void()> atEnd_;
+    bool atEndState() const;
+    void runAtEnd();
     std::string text_;
     friend void attachStage(Node&, Stage*);
     Stage* stage_ = nullptr;  // set on the root only

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <future>
@@ -80,7 +81,15 @@ SDL_Surface* takePrefetched(const std::string& path, bool half, bool& halved) {
 struct SdlPicture : Picture {
     SDL_Texture* texture = nullptr;
     float pixelScale = 1;  // texture pixels per picture pixel (pages read at half size)
-    ~SdlPicture() override { if (texture) SDL_DestroyTexture(texture); }
+    // Shapes in white of the parts that overlays were drawn on (x, y, w, h in texture pixels),
+    // made on first use; null where one could not be made. A page holds many pieces of art, so
+    // only the pieces shown with an overlay get one.
+    std::map<std::array<int, 4>, SDL_Texture*> silhouettes;
+    ~SdlPicture() override {
+        if (texture) SDL_DestroyTexture(texture);
+        for (auto& [_, t] : silhouettes)
+            if (t) SDL_DestroyTexture(t);
+    }
 };
 
 // A laid-out text field drawn once into a texture, until its text changes.
@@ -93,7 +102,28 @@ struct Frame {
     Affine m;         // node → output pixels
     float alpha = 1;
     Color tint;
+    Overlay overlay;  // applied after the tint
 };
+
+// The frame of `n` inside `parent`: tints multiply; the parent's tint colours the node's overlay,
+// and the parent's overlay goes over the node's, which together is again one overlay.
+Frame frameOf(const Frame& parent, const Node& n) {
+    Color t = n.tint();
+    Frame f{parent.m * n.localMatrix(), parent.alpha * n.alpha(),
+            Color{parent.tint.r * t.r, parent.tint.g * t.g, parent.tint.b * t.b}, parent.overlay};
+    Overlay own = n.overlay();
+    if (own.amount <= 0) return f;
+    const Overlay& outer = parent.overlay;
+    float amount = 1 - (1 - outer.amount) * (1 - own.amount);
+    float wi = (1 - outer.amount) * own.amount / amount, wo = outer.amount / amount;
+    f.overlay.amount = amount;
+    f.overlay.color = Color{parent.tint.r * own.color.r * wi + outer.color.r * wo,
+                            parent.tint.g * own.color.g * wi + outer.color.g * wo,
+                            parent.tint.b * own.color.b * wi + outer.color.b * wo};
+    return f;
+}
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 class SdlRenderer final : public Renderer {
 public:
@@ -148,7 +178,7 @@ public:
         SDL_RenderSetClipRect(r_, nullptr);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
         SDL_RenderClear(r_);
-        Frame f{Affine{s, 0, 0, s, ox, 0} * root.localMatrix(), root.alpha(), root.tint()};
+        Frame f = frameOf(Frame{Affine{s, 0, 0, s, ox, 0}, 1, Color{}, Overlay{}}, root);
         loadNewPages(root);
         if (root.visible()) drawChildren(root, f, nullptr);
         if (showHitAreas) drawHitAreas(root, Affine{s, 0, 0, s, ox, 0});
@@ -174,7 +204,7 @@ public:
         SDL_SetRenderDrawColor(r_, 0, 0, 0, opaque ? 255 : 0);
         SDL_RenderClear(r_);
         SDL_Rect full{0, 0, pw, ph};
-        Frame f{Affine{k, 0, 0, k, 0, 0}, 1, Color{}};
+        Frame f{Affine{k, 0, 0, k, 0, 0}, 1, Color{}, Overlay{}};
         drawChildren(node, f, &full);
         SDL_SetRenderTarget(r_, previous);
         SDL_RenderSetClipRect(r_, hadClip ? &prevClip : nullptr);
@@ -365,24 +395,86 @@ private:
         else if (n.kind() == NodeKind::Art || n.kind() == NodeKind::Bitmap) drawPicture(n, f);
         for (auto& c : n.children()) {
             if (!c->visible() || c->alpha() <= 0) continue;
-            Frame cf{f.m * c->localMatrix(), f.alpha * c->alpha(),
-                     Color{f.tint.r * c->tint().r, f.tint.g * c->tint().g, f.tint.b * c->tint().b}};
-            drawChildren(*c, cf, active);
+            drawChildren(*c, frameOf(f, *c), active);
         }
         if (active != clip) SDL_RenderSetClipRect(r_, clip);
     }
 
-    void drawQuad(SDL_Texture* tex, int tw, int th, Rect src, Rect dst, const Frame& f) {
-        if (!tex || tw <= 0 || th <= 0) return;
-        SDL_Color col{static_cast<Uint8>(std::clamp(f.tint.r, 0.f, 1.f) * 255), static_cast<Uint8>(std::clamp(f.tint.g, 0.f, 1.f) * 255),
-                      static_cast<Uint8>(std::clamp(f.tint.b, 0.f, 1.f) * 255), static_cast<Uint8>(std::clamp(f.alpha, 0.f, 1.f) * 255)};
-        if (f.m.b == 0 && f.m.c == 0 && f.m.a > 0 && f.m.d > 0) {
+    // An overlay is two layers: the picture with its colours weakened by the amount, then its
+    // white silhouette in the overlay colour added on top, which only the standard blend modes
+    // that every back end has (the software one too) can do.
+    void drawQuad(SdlPicture& pic, int tw, int th, Rect src, Rect dst, const Frame& f) {
+        if (!pic.texture || tw <= 0 || th <= 0) return;
+        // The silhouette covers the whole pixels under `src`.
+        int x0 = std::max(0, static_cast<int>(std::floor(src.x))), y0 = std::max(0, static_cast<int>(std::floor(src.y)));
+        int x1 = std::min(tw, static_cast<int>(std::ceil(src.right()))), y1 = std::min(th, static_cast<int>(std::ceil(src.bottom())));
+        SDL_Texture* shape = f.overlay.amount > 0 && x1 > x0 && y1 > y0 ? silhouetteOf(pic, {x0, y0, x1 - x0, y1 - y0}) : nullptr;
+        float keep = shape ? 1 - f.overlay.amount : 1;
+        quad(pic.texture, tw, th, src, dst, f.m,
+             SDL_Color{byte(f.tint.r * keep), byte(f.tint.g * keep), byte(f.tint.b * keep), byte(f.alpha)});
+        if (!shape) return;
+        const Color& c = f.overlay.color;
+        quad(shape, x1 - x0, y1 - y0, Rect{src.x - static_cast<float>(x0), src.y - static_cast<float>(y0), src.w, src.h}, dst,
+             f.m, SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(f.alpha * f.overlay.amount)});
+    }
+
+    // Made once per part of a picture: its pixels read back through a target texture (a page's
+    // pixels are not kept), every colour set to white, the alpha kept.
+    SDL_Texture* silhouetteOf(SdlPicture& pic, std::array<int, 4> part) {
+        if (auto it = pic.silhouettes.find(part); it != pic.silhouettes.end()) return it->second;
+        pic.silhouettes[part] = nullptr;
+        int w = part[2], h = part[3];
+        SDL_Texture* target = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        std::vector<Uint32> px(static_cast<size_t>(w) * h);
+        bool read = false;
+        if (target) {
+            SDL_Texture* previous = SDL_GetRenderTarget(r_);
+            SDL_Rect prevClip;
+            SDL_bool hadClip = SDL_RenderIsClipEnabled(r_);
+            SDL_RenderGetClipRect(r_, &prevClip);
+            SDL_SetRenderTarget(r_, target);
+            SDL_RenderSetClipRect(r_, nullptr);
+            SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+            SDL_RenderClear(r_);
+            SDL_BlendMode mode;
+            Uint8 cr, cg, cb, ca;
+            SDL_GetTextureBlendMode(pic.texture, &mode);
+            SDL_GetTextureColorMod(pic.texture, &cr, &cg, &cb);
+            SDL_GetTextureAlphaMod(pic.texture, &ca);
+            SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(pic.texture, 255);
+            SDL_Rect from{part[0], part[1], w, h};
+            SDL_RenderCopy(r_, pic.texture, &from, nullptr);
+            read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
+            SDL_SetTextureBlendMode(pic.texture, mode);
+            SDL_SetTextureColorMod(pic.texture, cr, cg, cb);
+            SDL_SetTextureAlphaMod(pic.texture, ca);
+            SDL_SetRenderTarget(r_, previous);
+            SDL_RenderSetClipRect(r_, hadClip ? &prevClip : nullptr);
+            SDL_DestroyTexture(target);
+        }
+        if (!read) {
+            log(std::string("Overlay: cannot read a picture back, drawn without its overlay: ") + SDL_GetError());
+            return nullptr;
+        }
+        for (auto& p : px) p |= 0x00FFFFFFu;
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+        pic.silhouettes[part] = t;
+        return t;
+    }
+
+    void quad(SDL_Texture* tex, int tw, int th, Rect src, Rect dst, const Affine& m, SDL_Color col) {
+        if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
             // Upright and unmirrored, the common case: a plain copy, which every back end batches.
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
             SDL_Rect from{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
-            Point p = f.m.apply(Point{dst.x, dst.y});
-            SDL_FRect to{p.x, p.y, dst.w * f.m.a, dst.h * f.m.d};
+            Point p = m.apply(Point{dst.x, dst.y});
+            SDL_FRect to{p.x, p.y, dst.w * m.a, dst.h * m.d};
             SDL_RenderCopyF(r_, tex, &from, &to);
             return;
         }
@@ -391,8 +483,8 @@ private:
         SDL_SetTextureAlphaMod(tex, 255);
         float u0 = src.x / static_cast<float>(tw), v0 = src.y / static_cast<float>(th);
         float u1 = src.right() / static_cast<float>(tw), v1 = src.bottom() / static_cast<float>(th);
-        Point p0 = f.m.apply(Point{dst.x, dst.y}), p1 = f.m.apply(Point{dst.right(), dst.y});
-        Point p2 = f.m.apply(Point{dst.right(), dst.bottom()}), p3 = f.m.apply(Point{dst.x, dst.bottom()});
+        Point p0 = m.apply(Point{dst.x, dst.y}), p1 = m.apply(Point{dst.right(), dst.y});
+        Point p2 = m.apply(Point{dst.right(), dst.bottom()}), p3 = m.apply(Point{dst.x, dst.bottom()});
         SDL_Vertex v[4] = {{{p0.x, p0.y}, col, {u0, v0}}, {{p1.x, p1.y}, col, {u1, v0}},
                            {{p2.x, p2.y}, col, {u1, v1}}, {{p3.x, p3.y}, col, {u0, v1}}};
         static const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -404,7 +496,7 @@ private:
         if (!p || !p->texture) return;
         Rect src = n.pictureSource.empty() ? Rect{0, 0, static_cast<float>(p->width), static_cast<float>(p->height)} : n.pictureSource;
         float k = p->pixelScale;
-        drawQuad(p->texture, static_cast<int>(p->width * k), static_cast<int>(p->height * k),
+        drawQuad(*p, static_cast<int>(p->width * k), static_cast<int>(p->height * k),
                  Rect{src.x * k, src.y * k, src.w * k, src.h * k}, n.pictureRect, f);
     }
 
@@ -417,7 +509,7 @@ private:
             cache = made.get();
         }
         if (cache->picture && cache->picture->texture)
-            drawQuad(cache->picture->texture, cache->picture->width, cache->picture->height,
+            drawQuad(*cache->picture, cache->picture->width, cache->picture->height,
                      Rect{0, 0, static_cast<float>(cache->picture->width), static_cast<float>(cache->picture->height)},
                      cache->rect, f);
     }

@@ -141,6 +141,14 @@ void Stage::release(Point p) {
     }
 }
 
+void Stage::cancelTouch() {
+    if (!touching_) return;
+    touching_ = false;
+    pressChain_.clear();
+    // Whatever follows the finger hears it go (a dragged piece goes back); nothing is tapped.
+    deliver(EventType::Release, pick(pointer_), pointer_);
+}
+
 void Stage::startDrag(Node& node, std::optional<Rect> limits) {
     drag_ = node.weak_from_this();
     dragLimits_ = limits;

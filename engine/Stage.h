@@ -25,6 +25,9 @@ public:
     void press(Point p);
     void move(Point p);
     void release(Point p);
+    // The finger is lost mid-touch (the window lost focus or the pointer left it): a release at
+    // the last point, never a tap.
+    void cancelTouch();
     bool touching() const { return touching_; }
     Point pointer() const { return pointer_; }
 

@@ -181,19 +181,24 @@ void Timeline::cancelAll(const Node& owner) {
 }
 
 Sequence& Sequence::then(std::function<void()> fn) {
-    steps_.push_back({Step::Call, std::move(fn)});
+    Step s;
+    s.kind = Step::Call;
+    s.fn = std::move(fn);
+    steps_.push_back(std::move(s));
     return *this;
 }
 
 Sequence& Sequence::wait(Duration delay) {
-    Step s{Step::Wait};
+    Step s;
+    s.kind = Step::Wait;
     s.length = delay;
     steps_.push_back(std::move(s));
     return *this;
 }
 
 Sequence& Sequence::tween(Node& node, Prop p, float to, Duration length, Ease e) {
-    Step s{Step::Tween};
+    Step s;
+    s.kind = Step::Tween;
     s.node = ownerOf(node);
     s.prop = p;
     s.to = to;

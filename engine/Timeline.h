@@ -65,7 +65,7 @@ public:
 private:
     friend class Timeline;
     struct Step {
-        enum Kind { Call, Wait, Tween } kind;
+        enum Kind { Call, Wait, Tween } kind = Call;
         std::function<void()> fn;
         Duration length{};
         std::weak_ptr<Node> node;

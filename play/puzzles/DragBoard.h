@@ -60,10 +60,12 @@ public:
         std::function<eng::Point(eng::Node& piece, eng::Point wanted)> constrain = {};
     };
     struct Events {
+        // A piece was picked up.
         std::function<void(eng::Node&)> picked = {};
         // A dropped piece sets off for `to` (its cell, or back): it owns that place from now on.
         std::function<void(eng::Node&, eng::Point to)> settling = {};
-        // After a drop has settled (in a cell, back, or where it lay): the win test goes here.
+        // After a drop has settled (in a cell, back, or where it lay): the win test goes here. A
+        // drop that locks reports `locked` instead; a cancelled drag reports nothing.
         std::function<void(eng::Node&)> dropped = {};
         // The piece locked onto target n (from 1, in table order); it no longer moves.
         std::function<void(eng::Node&, int)> locked = {};

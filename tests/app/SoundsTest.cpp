@@ -65,3 +65,25 @@ TEST_F(Sounds, DelayedPlayWaitsOnTheGameClock) {
     h->wait(0.2);
     EXPECT_EQ(audio().count("CuttingGlass"), 1);
 }
+
+TEST_F(Sounds, ADelayedSoundOfAViewDiesOrIsCancelledWithItAndCancelDelayedSilencesAll) {
+    auto kept = eng::makeNode("kept"), left = eng::makeNode("left"), cleared = eng::makeNode("cleared");
+    FXSounds::delayedPlay(*kept, 500ms, "Click");
+    FXSounds::delayedPlay(*left, 500ms, "Rope");
+    FXSounds::delayedPlay(*cleared, 500ms, "Rattle");
+    left.reset();
+    eng::Timeline::current().cancelAll(*cleared);
+    h->wait(0.6);
+    EXPECT_EQ(audio().count("Click"), 1) << "its view is still there";
+    EXPECT_EQ(audio().count("Rope"), 0) << "its view is gone";
+    EXPECT_EQ(audio().count("Rattle"), 0) << "its view's work was cancelled";
+
+    FXSounds::delayedPlay(*kept, 300ms, "Click");
+    FXSounds::delayedPlay(400ms, "MetalDrop");
+    FXSounds::cancelDelayed();
+    FXSounds::delayedPlay(*kept, 300ms, "DoorCreak");
+    h->wait(0.6);
+    EXPECT_EQ(audio().count("Click"), 1);
+    EXPECT_EQ(audio().count("MetalDrop"), 0);
+    EXPECT_EQ(audio().count("DoorCreak"), 1) << "a sound asked for after the cancel still plays";
+}

@@ -125,3 +125,99 @@ TEST_F(RendererTest, TextColourChangesWhatIsDrawnNotTheTextNorAFieldSharingTheSt
     EXPECT_NEAR(count(after, red), inkEach, inkEach / 10) << "the same letters, now red";
     EXPECT_NEAR(count(after, black), inkEach, inkEach / 10) << "the other field stays black";
 }
+
+TEST_F(RendererTest, OverlayMovesColoursTowardsItsColourByTheAmount) {
+    const Color blue{0, 0, 1}, white{1, 1, 1}, none{1, 1, 1};
+    struct Case {
+        const char* what;
+        Color parentTint;
+        Overlay parent, child;
+        int r, g, b;
+    } cases[] = {
+        {"amount 0 leaves the picture", none, {}, {blue, 0}, 255, 0, 0},
+        {"amount 0.4 moves four tenths of the way", none, {}, {blue, 0.4f}, 153, 0, 102},
+        {"amount 1 replaces the colour", none, {}, {blue, 1}, 0, 0, 255},
+        {"a parent's overlay covers the child's", none, {white, 0.5f}, {blue, 1}, 128, 128, 255},
+        {"a parent's overlay reaches a child without one", none, {blue, 0.4f}, {}, 153, 0, 102},
+        {"a parent's tint colours the child's overlay", {0.5f, 0.5f, 0.5f}, {}, {blue, 1}, 0, 0, 128},
+    };
+    for (auto& c : cases) {
+        engine->stage().root().removeAllChildren();
+        auto group = makeNode("group");
+        group->setTint(c.parentTint);
+        group->setOverlay(c.parent.color, c.parent.amount);
+        auto pic = makeBitmap(engine->renderer().pictureFromImage(solid(4, 4, 255, 0, 0)), {100, 100, 40, 40});
+        pic->setOverlay(c.child.color, c.child.amount);
+        group->addChild(pic);
+        engine->stage().root().addChild(group);
+        Image px = frame();
+        ASSERT_GT(px.width, 120);
+        const uint8_t* p = at(px, 120, 120);
+        EXPECT_NEAR(p[0], c.r, 2) << c.what;
+        EXPECT_NEAR(p[1], c.g, 2) << c.what;
+        EXPECT_NEAR(p[2], c.b, 2) << c.what;
+        EXPECT_EQ(at(px, 50, 50)[2], 0) << c.what << ": nothing drawn outside the picture";
+    }
+}
+
+TEST_F(RendererTest, OverlayKeepsAlphaAndReachesTurnedPicturesAndText) {
+    // Left column opaque, middle half transparent, right transparent.
+    Image img = solid(6, 6, 255, 0, 0);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) img.rgba[(y * 6 + x) * 4 + 3] = x < 4 ? 128 : 0;
+    auto holder = makeNode("holder");
+    auto pic = makeBitmap(engine->renderer().pictureFromImage(img), {0, 0, 6, 6});
+    pic->setOverlay(Color{1, 1, 1}, 1);
+    holder->addChild(pic);
+    Image px = engine->renderer().readPixels(*engine->renderer().renderToPicture(*holder, 6, 6, false));
+    ASSERT_EQ(px.width, 6);
+    EXPECT_EQ(at(px, 0, 3)[3], 255);
+    EXPECT_NEAR(at(px, 2, 3)[3], 128, 2) << "half transparent stays half transparent";
+    EXPECT_EQ(at(px, 5, 3)[3], 0) << "transparent stays transparent";
+    EXPECT_GT(at(px, 0, 3)[1], 250) << "the opaque part is white";
+
+    // A piece of a page: its silhouette is that piece's, not the page's. Here the page's right
+    // half, transparent but for its last two columns, blue, drawn two units wide per pixel.
+    Image page = solid(8, 4, 255, 0, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x) {
+            uint8_t* q = &page.rgba[(y * 8 + x) * 4];
+            q[0] = 0, q[2] = 255, q[3] = x >= 6 ? 255 : 0;
+        }
+    auto piece = makeBitmap(engine->renderer().pictureFromImage(page), {0, 0, 8, 8});
+    piece->pictureSource = {4, 0, 4, 4};
+    piece->setOverlay(Color{0, 1, 0}, 1);
+    auto pieceHolder = makeNode("pieceHolder");
+    pieceHolder->addChild(piece);
+    Image pp = engine->renderer().readPixels(*engine->renderer().renderToPicture(*pieceHolder, 8, 8, false));
+    ASSERT_EQ(pp.width, 8);
+    EXPECT_EQ(at(pp, 1, 4)[3], 0) << "the transparent part of the piece stays transparent";
+    EXPECT_EQ(at(pp, 1, 4)[1], 0) << "and gets no overlay colour (on screen it would show)";
+    EXPECT_EQ(at(pp, 6, 4)[3], 255);
+    EXPECT_GT(at(pp, 6, 4)[1], 250) << "the opaque columns turn green";
+    EXPECT_LT(at(pp, 6, 4)[2], 5);
+
+    // A turned picture takes the other drawing path; text fields are pictures too.
+    setFontFolder(TRAVELUME_SOURCE_DIR "/assets/fonts");
+    whiteBackground();
+    auto turned = makeBitmap(engine->renderer().pictureFromImage(solid(4, 4, 255, 0, 0)), {-20, -20, 40, 40});
+    turned->setPosition(200, 200);
+    turned->setRotation(30);
+    turned->setOverlay(Color{0, 0, 1}, 1);
+    auto field = std::make_shared<Node>("label", NodeKind::Text);
+    field->textStyle = std::make_shared<TextStyle>();
+    field->textStyle->size = 40;
+    field->setText("HHHH");
+    field->setPosition(400, 100);
+    field->setOverlay(Color{0, 1, 0}, 1);
+    engine->stage().root().addChild(turned);
+    engine->stage().root().addChild(field);
+    Image shot = frame();
+    const uint8_t* centre = at(shot, 200, 200);
+    EXPECT_LT(centre[0], 5);
+    EXPECT_GT(centre[2], 250) << "the turned picture is blue";
+    auto green = [](const uint8_t* p) { return p[1] > 200 && p[0] < 60 && p[2] < 60; };
+    auto black = [](const uint8_t* p) { return p[0] < 60 && p[1] < 60 && p[2] < 60; };
+    EXPECT_GT(count(shot, green), 100) << "the black text is drawn green";
+    EXPECT_EQ(count(shot, black), 0);
+}

@@ -71,6 +71,23 @@ TEST_F(StageFixture, TapNeedsPressAndReleaseOverTheSameNode) {
     EXPECT_EQ(heard, std::vector<std::string>{"a"});
 }
 
+TEST_F(StageFixture, ALostTouchIsAReleaseButNeverATap) {
+    auto a = box("a", 0, 0, 100, 100);
+    stage.root().addChild(a);
+    listen(*a, EventType::Tap);
+    int releases = 0;
+    stage.onStage(*a, EventType::Release, [&](Event&) { ++releases; });
+    stage.press({50, 50});
+    stage.cancelTouch();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(stage.touching());
+    stage.cancelTouch();
+    stage.release({50, 50});
+    EXPECT_EQ(releases, 2) << "no second release for a touch already lost; a later lift is its own";
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(StageFixture, EventsBubbleAndTreeChangesDuringDispatchAreSafe) {
     auto parent = box("parent", 0, 0, 300, 300);
     auto child = box("child", 10, 10, 50, 50);

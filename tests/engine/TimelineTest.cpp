@@ -140,6 +140,70 @@ TEST(Timeline, VisualStatesPlayAtFrameRateAndHold) {
     EXPECT_EQ(n->state(), 1);
 }
 
+namespace {
+NodePtr animation(int states) {
+    auto n = makeNode("anim");
+    for (int i = 0; i < states; ++i) n->addChild(std::make_shared<Node>("", NodeKind::State));
+    return n;
+}
+constexpr double kStateMs = 1000.0 / 30;
+}  // namespace
+
+TEST(Timeline, StateAnimationEndRunsOnceAtTheHoldOrTheLastState) {
+    struct Case {
+        const char* what;
+        int from, holdAt;
+        int endsAtState;  // the state shown when it runs; 0: at once
+        bool stillPlaying;
+    } cases[] = {
+        {"held", 1, 5, 5, false},
+        {"wrapping: at the last state, before wrapping", 8, 0, 10, true},
+        {"starting at the hold", 5, 5, 0, false},
+        {"starting at the last state", 10, 0, 0, true},
+    };
+    for (auto& c : cases) {
+        Timeline tl;
+        auto n = animation(10);
+        int ends = 0, shownAtEnd = -1;
+        n->gotoAndPlay(c.from, c.holdAt, [&] { ++ends, shownAtEnd = n->state(); });
+        if (c.endsAtState == 0) {
+            EXPECT_EQ(ends, 1) << c.what;
+        } else {
+            EXPECT_EQ(ends, 0) << c.what;
+        }
+        for (double t = 0; t < 3000; t += 16) tl.frame(t);  // several laps when wrapping
+        EXPECT_EQ(ends, 1) << c.what;
+        EXPECT_EQ(shownAtEnd, c.endsAtState ? c.endsAtState : c.from) << c.what;
+        EXPECT_EQ(n->playing(), c.stillPlaying) << c.what;
+    }
+}
+
+TEST(Timeline, StateAnimationEndIsDroppedByStopsAndReplacedByPlayingAgain) {
+    Timeline tl;
+    auto n = animation(10);
+    std::vector<std::string> ran;
+    n->gotoAndPlay(1, 5, [&] { ran.push_back("stopped"); });
+    tl.frame(kStateMs * 2 + 1);
+    n->stop();
+    n->gotoAndPlay(1, 5, [&] { ran.push_back("replaced"); });
+    n->gotoAndPlay(1, 3, [&] {
+        ran.push_back("first lap");
+        n->gotoAndPlay(1, 2, [&] { ran.push_back("second lap"); });  // chained from its own end
+    });
+    for (double t = kStateMs * 2 + 1; t < 2000; t += 16) tl.frame(t);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first lap", "second lap"}));
+    EXPECT_EQ(n->state(), 2);
+
+    int ends = 0;
+    animation(1)->gotoAndPlay(1, 0, [&] { ++ends; });
+    EXPECT_EQ(ends, 1) << "a single state cannot play: it is at its end";
+    auto dying = animation(10);
+    dying->gotoAndPlay(1, 5, [&] { ++ends; });
+    dying.reset();
+    tl.frame(5000);
+    EXPECT_EQ(ends, 1) << "it dies with its node";
+}
+
 TEST(Timeline, NoSilentStandIns) {
     {
         Timeline tl;
@@ -226,7 +290,9 @@ TEST(Sequence, StoppedAsOneRunsNothingMoreAndLeavesItsTweenWhereItIs) {
         for (double t = 600; t <= 2000; t += 50) f.tl.frame(t);
         EXPECT_EQ(f.ran, (Scripted::Log{"a", "b"})) << c.how;
         EXPECT_FLOAT_EQ(f.mover->x(), 50) << c.how;
-        if (f.owner) EXPECT_FALSE(f.tl.pending(*f.owner, "k")) << c.how;
+        if (f.owner) {
+            EXPECT_FALSE(f.tl.pending(*f.owner, "k")) << c.how;
+        }
     }
 }
 

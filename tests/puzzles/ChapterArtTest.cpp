@@ -5,10 +5,12 @@
 #include <array>
 
 #include "engine/Library.h"
+#include "play/Closeup.h"
 #include "play/puzzles/StateLock.h"
 #include "Trees.h"
 
 using namespace travelume;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -26,7 +28,40 @@ protected:
 constexpr std::array<Accepts, 4> kNumberCode{1, 2, 4, 3};
 constexpr std::array<Accepts, 3> kKeyTargets{{{2, 4}, {1, 3}, {2, 4}}};
 
+// The wall close-up as a chapter writes it: the lock is a member built with the close-up, from
+// the table above, before the close-up is owned by anything.
+class WallCloseup : public Closeup {
+public:
+    WallCloseup() : Closeup("CloseupRoom3_6") {
+        numbers_.mirrorTo(*this);
+        onTap("btn_puzzle_open", [this] { show("puzzle"); });
+    }
+    int opened = 0;
+
+private:
+    StateLock numbers_{*this, StateLock::row("puzzle/num", kNumberCode, {.mirror = "puz_num"}), {.tapSound = "Click"},
+                       [this] {
+                           ++opened;
+                           show("wall_opened");
+                           after(1s, [this] { hide("puzzle"); });
+                       }};
+};
+
 }  // namespace
+
+TEST_F(ChapterArt, ALockAsAMemberOfACloseUp) {
+    auto wall = eng::make<WallCloseup>();
+    view->addChild(wall);
+    h->tap(wall->child("btn_puzzle_open"));
+    ASSERT_TRUE(wall->shown("puzzle"));
+    for (auto [n, taps] : {std::pair{2, 1}, {3, 3}, {4, 2}})
+        for (int i = 0; i < taps; ++i) h->tap(wall->child("puzzle/num" + std::to_string(n)));
+    EXPECT_EQ(wall->opened, 1);
+    EXPECT_TRUE(wall->shown("wall_opened"));
+    h->wait(1);
+    EXPECT_FALSE(wall->shown("puzzle")) << "the close-up's own delay after the lock opened";
+    EXPECT_EQ(wall->state("puz_num4"), 3);
+}
 
 TEST_F(ChapterArt, TheWallsNumeralsOpenWithTheHymnBoardsNumbers) {
     eng::Node& wall = closeup("CloseupRoom3_6");
