@@ -320,14 +320,13 @@ TEST_F(Chapter9, RunesAreShownOneASecondAndRepeatedInOrder) {
     EXPECT_EQ(sounds("Runes"), 6) << "the next level, three runes, three seconds after the last tap";
     for (int r : second) EXPECT_NE(r, 0);
 
-    // taps during a presentation are ignored without a sound
     repeat(second);
-    h->wait(3.0);
-    h->wait(0.5);
-    tapRune(1);
-    EXPECT_EQ(sounds("Buttons"), 5) << "the third level is being shown";
-    h->wait(3.5);
-    EXPECT_EQ(sounds("Runes"), 11) << "success blink and four runes";
+    EXPECT_EQ(sounds("Buttons"), 5);
+    h->wait(3.5);   // half a second into the third level's presentation
+    for (int n = 1; n <= 4; ++n) tapRune(n);
+    EXPECT_EQ(sounds("Buttons"), 5) << "taps while the runes are being shown are ignored without a sound";
+    h->wait(3.6);
+    EXPECT_EQ(sounds("Runes"), 11) << "the success blink and four runes";
 }
 
 // A wrong rune after some levels won and some right taps in the level being played.
