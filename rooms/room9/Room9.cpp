@@ -113,8 +113,6 @@ public:
         halt();
     }
 
-    const RuneMemory& game() const { return game_; }
-
 private:
     // Everything the game has scheduled goes by this key.
     static constexpr const char* kGame = "rune game";
@@ -136,7 +134,7 @@ private:
     }
 
     void startGame() {
-        for (int n = 1; n <= RuneMemory::kRunes; ++n) node(rune(n)).setAlpha(1);
+        setRunes(1);
         game_.startGame();
         present();
     }
