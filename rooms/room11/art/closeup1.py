@@ -211,7 +211,12 @@ def machine_view(d):
 def build(out_dir):
     d = Doc('a', (0, 0, 850, 540))
     o = d.out
-    o(g([stone_wall(d, 0, 0, 850, 440, seed=7), rect(0, 430, 850, 110, fill=OAK[2]), rect(0, 426, 850, 8, fill=STONE[2])]))
+    floor = d.lin([(0, OAK[1]), (1, OAK[2])], 0, 0, 0, 1)
+    boards = [line(-300 + i * 160, 540, 120 + i * 90, 434, stroke=OAK[2], stroke_width=1.8) for i in range(10)]
+    glow = d.rad([(0, '#fff3c8', 0.35), (1, '#fff3c8', 0)])
+    o(g([stone_wall(d, 0, 0, 850, 440, seed=7), ellipse(330, 60, 360, 170, fill=f'url(#{glow})'),   # light from the dial above
+         rect(0, 430, 850, 110, fill=f'url(#{floor})'), g(boards), line(0, 480, 850, 480, stroke=OAK[2], stroke_width=1.2, opacity=0.6),
+         rect(0, 426, 850, 8, fill=STONE[2], stroke=INK, stroke_width=1.2)]))
     o(P.movement(d))
     o(P.cabinet(d))
     o(g(P.bucket(d), transform=f'translate({P.BUCKET[0]} {P.BUCKET[1] - 60})'))

@@ -278,7 +278,7 @@ def movement(d, detail=True, rod=True):
     hx, hy = HATCH
     out += [rect(hx - 86, hy - 62, 172, 124, rx=8, fill=CLOCK_GREEN[1], stroke=INK, stroke_width=LW * 1.2),
             rect(hx - 74, hy - 50, 148, 100, rx=5, fill='none', stroke=GILT[1], stroke_width=2.5),
-            text(hx, hy + 8, 'GOING TRAIN', font_family='DejaVu Serif', font_weight='bold', font_size=15, text_anchor='middle', fill=GILT[0]),
+            text(hx - 8, hy + 6, 'GOING TRAIN', font_family='DejaVu Serif', font_weight='bold', font_size=14, text_anchor='middle', fill=GILT[0]),
             circle(hx + 62, hy, 7, fill=BRASS[1], stroke=INK, stroke_width=1.5)]
     if detail:
         sx, sy = SOCKET
