@@ -40,7 +40,7 @@ constexpr std::array<WheelPlace, 5> kWheels{{
     {110, {603, 110}, {128, 182}},
     {50, {338, 497}, {208, 152}},
     {50, {338, 497}, {208, 152}},
-    {40, {408, 408}, {136, 136}},
+    {40, {408, 408}, {136, 136}},  // the small wheel has one place
 }};
 constexpr int kPegs = 8;
 constexpr int kWheelNormal = 1, kWheelSelected = 2;
@@ -88,16 +88,20 @@ public:
             if (shown("all_gears_hidden")) closeAll();
             return;
         }
-        if (clockwork.shown("bucket_closeup")) return clockwork.hide("bucket_closeup");
-        if (clockwork.shown("clock_closeup")) {
+        if (clockwork.shown("bucket_closeup")) {
+            clockwork.hide("bucket_closeup");
+        } else if (clockwork.shown("clock_closeup")) {
             clockwork.hide("clock_closeup");
-            clockwork.show("rag_closeup");
-            return;
+            clockwork.show("rag_closeup");  // the clock view returns to the rag view
+        } else if (clockwork.shown("rag_closeup")) {
+            clockwork.hide("rag_closeup");
+        } else if (closeup(3).shown("lock_puzzle")) {
+            closeup(3).hide("lock_puzzle");
+        } else if (closeup(4).shown("box_closeup")) {
+            closeup(4).hide("box_closeup");
+        } else {
+            closeAll();
         }
-        if (clockwork.shown("rag_closeup")) return clockwork.hide("rag_closeup");
-        if (closeup(3).shown("lock_puzzle")) return closeup(3).hide("lock_puzzle");
-        if (closeup(4).shown("box_closeup")) return closeup(4).hide("box_closeup");
-        closeAll();
     }
 
 protected:
@@ -133,8 +137,6 @@ public:
         hide("clock_closeup/g");
         setState("clock_closeup/screw_driver", 1);
     }
-
-    int wheelSelected() const { return wheelSelected_; }
 
 private:
     static std::string wheel(int n) { return numbered("clock_closeup/wheel_", n); }
@@ -245,7 +247,7 @@ private:
         afterAnyway(kLiftLeavesAfter, [&room] { room.goBack(); });
     }
 
-    int wheelSelected_ = 0;
+    int wheelSelected_ = 0;  // the wheel picked up (1 to 5), 0 for none
     bool screwDriverFree_ = false;
     StateLock dials_{*this, StateLock::row("machine_puzzle/arrow_", kDials, {.starts = kDialStarts}),
                      {.tapSound = "CompressedAir",
@@ -277,7 +279,10 @@ public:
 
 private:
     void windowTapped() {
-        if (!shown("hidden_lockpad")) return open("lock_puzzle");
+        if (!shown("hidden_lockpad")) {
+            open("lock_puzzle");
+            return;
+        }
         if (!shown("open_window")) {
             show("open_window", mirrored);
             sound("DoorCreak");
