@@ -41,7 +41,7 @@ def build(out_dir):
     bx0, by0, bx1, by1 = P.BOX
     cx, cy = (bx0 + bx1) / 2, (by0 + by1) / 2
     o(named('open_box', g(P.box_open(d), transform=f'translate({-cx} {-cy})'), cx, cy, hidden=True))
-    o(named('mechanism_part', P.machine_part(d, 1.6), cx, cy + 4, hidden=True))
+    o(named('mechanism_part', g(P.machine_part(d, 1.6), transform='translate(0 -14)'), cx, cy + 4, hidden=True))
     o(named('btn_box', tap_area(-(bx1 - bx0) / 2 - 4, -(by1 - by0) / 2 - 4, bx1 - bx0 + 8, by1 - by0 + 8), cx, cy, hidden=True))
     for n in range(1, 6):
         (x, y), size, metal, style = P.gear_look(n)

@@ -104,7 +104,7 @@ def build(out):
     by = (P.BOX[1] + P.BOX[3]) / 2 * WALL_T[0] + WALL_T[2]
     cxb, cyb = (P.BOX[0] + P.BOX[2]) / 2, (P.BOX[1] + P.BOX[3]) / 2
     o(named('open_box', g(P.box_open(d), transform=f'scale({WALL_T[0]}) translate({-cxb} {-cyb})'), bx, by, hidden=True))
-    o(named('mechanism_part', P.machine_part(d, WALL_T[0] * 1.6), bx, by + 4, hidden=True))
+    o(named('mechanism_part', g(P.machine_part(d, WALL_T[0] * 1.6), transform=f'translate(0 {-14 * WALL_T[0]})'), bx, by + 4, hidden=True))
     o(named('all_gears_hidden', g([g(stone_wall(d, 0, 0, 850, 440, seed=11), clip_path=f'url(#{d.clip(rect(576, 252, 240, 186))})'), g([P.door_arch(d), P.glass_door(d, bolts=False),
                                    g([g(P.door_clamp(d, i), transform=f'translate({x} {y})') for i, (x, y) in enumerate(P.DOOR_BOLTS, 1)])], transform=tf(DOOR_T))]), hidden=True))
     o(named('doorOpen', g([g(stone_wall(d, 0, 0, 850, 440, seed=11), clip_path=f'url(#{d.clip(rect(576, 252, 240, 186))})'),
