@@ -239,11 +239,12 @@ def cu7(d, out):
         hidden = ' display="none"' if n == 9 else ''
         o(f'<g id="p{n}" transform="translate({tx} {ty})"{hidden}>\n' + '\n'.join(states) + '\n</g>')
     o(named('btn_activate_puzzle', [tap_area(-50, -50, 100, 100), g(sparkle(1.4), transform='translate(30 -30)')], x0 + 2 * p + s / 2, y0 + 2 * p + s / 2))
-    # the carved tablet: nine suns, all alike
-    o(rect(650, 150, 170, 210, rx=10, fill=vgrad(d, MARBLE), stroke=INK, stroke_width=3))
+    # the carved tablet: nine suns, or nine moons: all alike
+    o(rect(650, 120, 170, 290, rx=10, fill=vgrad(d, MARBLE), stroke=INK, stroke_width=3))
     for i in range(9):
-        o(g(sun(d, 17, 0.7), transform=f'translate({690 + (i % 3) * 45} {200 + (i // 3) * 48})'))
-    o(text(735, 350, 'SOL · SOL · SOL', font_family='DejaVu Serif, serif', font_size=14, font_weight='bold', fill=GRANITE[2], text_anchor='middle'))
+        o(g(sun(d, 13, 0.6), transform=f'translate({697 + (i % 3) * 38} {150 + (i // 3) * 34})'))
+        o(g(moon(d, 13, 0.6), transform=f'translate({697 + (i % 3) * 38} {290 + (i // 3) * 34})'))
+    o(text(735, 266, 'VEL', font_family='DejaVu Serif, serif', font_size=20, font_weight='bold', fill=GRANITE[2], text_anchor='middle'))
     d.write(out, 'Close-up 7 of chapter 13: the exit lock of nine tiles. 850 x 540.')
 
 
