@@ -201,6 +201,22 @@ TEST_F(Chapter13, ADiscNeverGoesOnASmallerOneNorBackOnItsPost) {
     EXPECT_EQ(audio().count("Click") - clicks, 7) << "every tap on a post clicks";
 }
 
+TEST_F(Chapter13, TheTowerKeepsItsDiscsAndItsLiftWhenThePlayerLeaves) {
+    enterAndLook();
+    open(4);
+    tapPost(2);
+    tapPost(3);  // b1 to the right
+    tapPost(2);  // b2 lifted
+    back();
+    open(4);
+    EXPECT_EQ(state(4, "puzzle/b2"), 2) << "still lifted";
+    EXPECT_EQ(cu(4).child("puzzle/b1").x(), 626);
+    tapPost(1);
+    EXPECT_EQ(state(4, "puzzle/b2"), 1);
+    EXPECT_EQ(cu(4).child("puzzle/b2").x(), 224);
+    EXPECT_EQ(cu(4).child("puzzle/b2").y(), 386);
+}
+
 TEST_F(Chapter13, TheChestSwitchesOneTileAndResetRestoresTheAlternation) {
     enterAndLook();
     open(5);

@@ -3,7 +3,7 @@ from svg import *
 from objects import *
 
 
-def marble_wall(d, floor_y=460, seed_x=0):
+def marble_wall(d, floor_y=460, seed_x=0, disc=PORPHYRY[1]):
     """Wall of the rotunda seen close: pavonazzetto slabs in giallo frames over a granite dado,
     the patterned floor below."""
     o = [rect(0, 0, 850, floor_y, fill=vgrad(d, ('#efe4cc', '#e2d2b2', '#cdb996')))]
@@ -16,8 +16,8 @@ def marble_wall(d, floor_y=460, seed_x=0):
     for i in range(-1, 6):
         x = i * 180 + 40
         o.append(poly([(x, floor_y + 4), (x + 150, floor_y + 4), (x + 170, 540), (x - 20, 540)], fill='#cfc1a6', stroke='#8e7e66', stroke_width=2))
-        if i % 2:
-            o.append(ellipse(x + 75, floor_y + (540 - floor_y) / 2 + 4, 60, (540 - floor_y) * 0.32, fill=PORPHYRY[1], stroke=INK, stroke_width=2))
+        if i % 2 and disc:
+            o.append(ellipse(x + 75, floor_y + (540 - floor_y) / 2 + 4, 60, (540 - floor_y) * 0.32, fill=disc, stroke=INK, stroke_width=2))
         else:
             o.append(poly([(x + 25, floor_y + 16), (x + 125, floor_y + 16), (x + 132, 528), (x + 18, 528)], fill=GRANITE[1], stroke=INK, stroke_width=2))
     o.append(rect(0, floor_y, 850, 5, fill='#6e6052', opacity=0.5))
@@ -50,14 +50,14 @@ def cu2(d, out):
     jx, jy, k = 425, 92, 1.75
     o(ellipse(jx, jy + 402, 170, 22, fill='#000', opacity=0.18))
     o(g(white_jar(d, k), transform=f'translate({jx} {jy})'))
-    o(named('papper', [path('M-40,8 l10,-30 l22,10 l14,-28 l22,18 l14,-8 l10,34z', fill=vgrad(d, ('#fffaf0', '#efe2c4', '#cdb996')), stroke=INK, stroke_width=3),
-                       path('M-20,-4 l12,-8 m14,-4 l10,10', stroke='#a89070', stroke_width=2, fill='none')], jx, jy, hidden=True))
     o(named('wood_sticks', [line(-30 + i * 8, 4, -70 + i * 10, -70 - i * 4, stroke='#d8b07a', stroke_width=8, stroke_linecap='round') for i in range(5)]
             + [line(-30 + i * 8, 4, -70 + i * 10, -70 - i * 4, stroke=INK, stroke_width=1.4, opacity=0.4) for i in range(5)], jx, jy, hidden=True))
     o(named('wood', [rect(10, -74, 26, 80, rx=10, fill=hgrad(d, WOOD), stroke=INK, stroke_width=3, transform='rotate(16)'),
                      ellipse(-2, -72, 13, 7, fill='#e8c08a', stroke=INK, stroke_width=2, transform='rotate(16)'),
                      rect(34, -56, 22, 64, rx=9, fill=hgrad(d, WOOD), stroke=INK, stroke_width=3, transform='rotate(30)'),
                      ellipse(10, -62, 11, 6, fill='#e8c08a', stroke=INK, stroke_width=2, transform='rotate(30)')], jx, jy, hidden=True))
+    o(named('papper', [path('M-34,10 l8,-34 l20,12 l12,-30 l20,22 l16,-10 l6,40z', fill=vgrad(d, ('#fffaf0', '#efe2c4', '#cdb996')), stroke=INK, stroke_width=3),
+                       path('M-20,-4 l12,-8 m14,-4 l10,10', stroke='#a89070', stroke_width=2, fill='none')], jx, jy, hidden=True))
     o(named('rock', stone(d, 1.1), jx + 44, jy + 2, hidden=True))
     box = d.clip(rect(-150, -100, 300, 500))
     o(named('broken_jar', [g(use(bg, transform=f'translate({-jx} {-jy})'), clip_path=f'url(#{box})'),
@@ -82,13 +82,18 @@ def cu3(d, out):
     inner = d.lin([(0, '#1c140e'), (0.5, '#4a3626'), (1, '#1c140e')], 0, 0, 1, 0)
     o(rect(150, 60, 520, 420, rx=16, fill='#3a2a1e', stroke=INK, stroke_width=3))
     o(rect(164, 74, 492, 392, rx=10, fill=f'url(#{inner})'))
-    o(rect(164, 296, 492, 18, fill=hgrad(d, WOOD), stroke=INK, stroke_width=2.4))
-    o(rect(164, 440, 492, 26, fill=WOOD[2]))
+    o(rect(164, 272, 492, 16, fill=hgrad(d, WOOD), stroke=INK, stroke_width=2.4))
+    o(rect(164, 288, 492, 10, fill='#000', opacity=0.3))
+    o(rect(164, 380, 492, 86, fill=vgrad(d, ('#6a4a30', '#4a3220', '#2a1c10')), stroke=INK, stroke_width=2))
+    for x in range(200, 656, 70):
+        o(line(x, 382, x - 20, 466, stroke='#2a1c10', stroke_width=2, opacity=0.6))
+    o(ellipse(480, 386, 130, 12, fill='#000', opacity=0.3))
+    o(ellipse(280, 274, 100, 6, fill='#000', opacity=0.25))
     # the open hatch swung out to the right on bronze hinges
     o(poly([(670, 60), (760, 36), (760, 510), (670, 480)], fill=hgrad(d, PAVO), stroke=INK, stroke_width=3))
     for y in (100, 420):
         o(rect(660, y, 18, 30, fill=vgrad(d, BRONZE), stroke=INK, stroke_width=2))
-    o(named('sticks', sticks(d, 1.8) + [tap_area(-100, -50, 200, 100)], 280, 240))
+    o(named('sticks', sticks(d, 1.8) + [tap_area(-100, -40, 200, 80)], 280, 240))
     o(named('wood', logs(d, 1.8) + [tap_area(-110, -60, 220, 120)], 480, 340))
     d.write(out, 'Close-up 3 of chapter 13: firewood in the hollow column. 850 x 540.')
 
@@ -112,8 +117,9 @@ def cu4(d, out):
         o(rect(x0, 168, 255, 144, fill='none', stroke=BRONZE[2], stroke_width=3))
         o(rect(x0 + 16, 184, 223, 112, fill='none', stroke=BRONZE[0], stroke_width=2))
     # the lamp plaque: two sockets, lit one after the other
-    o(rect(355, 14, 140, 54, rx=10, fill=vgrad(d, BRONZE), stroke=INK, stroke_width=3))
-    o(text(425, 84, 'I · II', font_family='DejaVu Serif, serif', font_size=14, fill=BRONZE[2], text_anchor='middle', font_weight='bold'))
+    o(rect(330, 14, 190, 54, rx=10, fill=vgrad(d, BRONZE), stroke=INK, stroke_width=3))
+    for x, num in ((352, 'I'), (497, 'II')):
+        o(text(x, 48, num, font_family='DejaVu Serif, serif', font_size=20, fill=BRONZE[2], text_anchor='middle', font_weight='bold'))
     for x in (395, 455):
         o(g(lamp(d, 1.2), transform=f'translate({x} 40)'))
     o(named('open_box', [rect(-295, -90, 590, 180, rx=6, fill='#1e120a', stroke=INK, stroke_width=3),
@@ -127,7 +133,7 @@ def cu4(d, out):
     tower = []
     tower += tower_board(d, 110, 740, 425, 1.0)
     for x, num in ((224, 'I'), (626, 'II')):
-        tower.append(text(x, 470, num, font_family='DejaVu Serif, serif', font_size=30, fill=GRANITE[2], text_anchor='middle', font_weight='bold'))
+        tower.append(text(x, 490, num, font_family='DejaVu Serif, serif', font_size=40, fill=GIALLO[1], stroke=INK, stroke_width=1.5, text_anchor='middle', font_weight='bold'))
     kids = []
     for i, x in enumerate(POSTS):
         kids.append(f'<g id="c{i + 1}" transform="translate({x} 0)">\n' + g(post(d, 1.0, 80, 428), transform='translate(101 0)')
@@ -201,7 +207,7 @@ def hint_card(d):
 def cu6(d, out):
     """The porphyry bath."""
     o = d.out
-    o(g(marble_wall(d, 330, 20)))
+    o(g(marble_wall(d, 330, 20, disc=None)))
     from scene import bath, bath_water
     o(ellipse(425, 510, 320, 24, fill='#000', opacity=0.2))
     o(g(bath(d, 3.2), transform='translate(425 330)'))

@@ -42,6 +42,7 @@ def coffers(d):
             o.append(rect(x + 3, y0, w - 6, y1 - y0, fill='#b39a76', stroke=INK, stroke_width=1.2))
             o.append(rect(x + 3 + inset, y0 + inset * 0.8, w - 6 - 2 * inset, y1 - y0 - 1.6 * inset, fill='#9a8262', stroke='#6e5a42', stroke_width=0.8))
             o.append(rect(x + 3 + 2 * inset, y0 + inset * 1.5, w - 6 - 4 * inset, y1 - y0 - 3 * inset, fill='#85704f'))
+            o.append(circle(x + w / 2, (y0 + y1) / 2, 2.6, fill=GIALLO[0], stroke='#6e5a42', stroke_width=0.6))
     o.append(rect(0, 50, 850, 4, fill='#8a7456'))
     return o
 
@@ -297,7 +298,14 @@ def bath(d, k=1.0):
     for sx in (-1, 1):
         o.append(circle(sx * 64 * k, 22 * k, 9 * k, fill=vgrad(d, BRONZE), stroke=INK, stroke_width=sw(k * 0.6)))
         o.append(circle(sx * 64 * k, 31 * k, 6 * k, fill='none', stroke=BRONZE[1], stroke_width=f(2.4 * k)))
-    o.append(path(f'M{f(-70 * k)},{f(20 * k)} q{f(30 * k)},{f(20 * k)} {f(80 * k)},{f(14 * k)}', fill='none', stroke='#c86a74', stroke_width=f(3 * k), opacity=0.5))
+    for i in range(-5, 6):
+        if abs(i) < 1:
+            continue
+        x = i * 9 * k + (6 * k if i > 0 else -6 * k)
+        o.append(path(f'M{f(x)},{f(14 * k)} c{f(6 * k)},{f(10 * k)} {f(-6 * k)},{f(18 * k)} 0,{f(30 * k)}', fill='none', stroke=PORPHYRY[2], stroke_width=f(2.4 * k), opacity=0.7))
+    o.append(circle(0, 26 * k, 10 * k, fill=vgrad(d, BRONZE), stroke=INK, stroke_width=sw(k * 0.7)))
+    o.append(circle(0, 26 * k, 5 * k, fill=BRONZE[2]))
+    o.append(path(f'M{f(-78 * k)},{f(10 * k)} q{f(30 * k)},{f(30 * k)} {f(66 * k)},{f(34 * k)}', fill='none', stroke='#c86a74', stroke_width=f(3 * k), opacity=0.4))
     o.append(ellipse(0, 0, 95 * k, 12 * k, fill=PORPHYRY[0], stroke=INK, stroke_width=sw(k)))
     o.append(ellipse(0, 1 * k, 84 * k, 8.5 * k, fill=PORPHYRY[2]))
     return o
