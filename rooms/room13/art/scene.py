@@ -13,9 +13,9 @@ CHEST = (200, 300, 300, 418)  # the tiled chest of close-up 5
 DOOR = (345, 200, 495, 420)  # the bronze door leaves
 LOCK = (552, 282)            # middle of the exit lock's plate
 COLUMN = (636, 606, 666)     # axis and shaft edges of the turning column
-KRATER = (765, 213)          # mouth of the bronze jar on its pedestal
+KRATER = (742, 213)          # mouth of the bronze jar on its pedestal
 KK = 0.8
-URN = (770, 352)             # mouth of the white urn
+URN = (752, 352)             # mouth of the white urn
 UK = 0.68
 BATH = (215, 440)            # middle of the bath's rim
 FLOOR_Y = 420
@@ -80,7 +80,6 @@ def wall(d):
         o.append(rect(x0 + 6, 250, x1 - x0 - 12, 150, fill=vgrad(d, GIALLO), stroke=GIALLO[2], stroke_width=1.5, opacity=0.75))
     o.append(circle(252, 200, 26, fill=vgrad(d, PORPHYRY), stroke=INK, stroke_width=1.6))
     o.append(circle(252, 200, 18, fill='none', stroke=GIALLO[0], stroke_width=1.4))
-    o.append(circle(812, 150, 20, fill=vgrad(d, SERPENTINE), stroke=INK, stroke_width=1.6))
     # a dado of grey granite
     o.append(rect(0, 396, 850, 24, fill=vgrad(d, GRANITE), stroke=INK, stroke_width=1.2))
     # fluted giallo pilasters between the bays
@@ -282,8 +281,8 @@ def pedestal(d):
             rect(cx - 38, 342, 76, 58, fill=hgrad(d, GRANITE), stroke=INK, stroke_width=1.4),
             rect(cx - 46, 400, 92, 14, fill=vgrad(d, MARBLE), stroke=INK, stroke_width=1.4),
             # the bronze pipe from the pedestal to the column's ring
-            path(f'M{cx - 38},392 C{cx - 70},392 {cx - 80},412 684,414', fill='none', stroke=BRONZE[2], stroke_width=7),
-            path(f'M{cx - 38},392 C{cx - 70},392 {cx - 80},412 684,414', fill='none', stroke=BRONZE[0], stroke_width=3)]
+            path(f'M{cx - 38},396 Q{cx - 50},414 678,416', fill='none', stroke=BRONZE[2], stroke_width=7),
+            path(f'M{cx - 38},396 Q{cx - 50},414 678,416', fill='none', stroke=BRONZE[0], stroke_width=3)]
 
 
 def bath(d, k=1.0):
@@ -382,7 +381,7 @@ def build(out):
     o(named('knife', knife(d, 0.36), 266, 336, hidden=True))
     o(named('doorOpen', door_open(d), 420, 310, hidden=True))
     # the openers, over the objects themselves
-    for n, (cx, cy, w, h), hidden in [(1, (765, 262, 100, 134), False), (2, (770, 428, 130, 168), False),
+    for n, (cx, cy, w, h), hidden in [(1, (742, 262, 100, 134), False), (2, (752, 428, 130, 168), False),
                                       (3, (636, 304, 66, 124), True), (4, (100, 262, 124, 160), False),
                                       (5, (250, 358, 112, 120), False), (6, (215, 464, 200, 84), False),
                                       (7, (552, 282, 68, 88), True)]:
