@@ -33,16 +33,29 @@ def quad_point(q, u, v):
 
 
 def coffers(d):
-    o = [rect(0, 0, 850, 54, fill=vgrad(d, ('#d8c6a4', '#c4ae88', '#a89070')))]
-    for row, (y0, y1, n) in enumerate([(-8, 22, 13), (24, 50, 15)]):
-        w = 850 / n
-        for i in range(n + 1):
-            x = i * w - (w / 2 if row else 0)
-            inset = 5
-            o.append(rect(x + 3, y0, w - 6, y1 - y0, fill='#b39a76', stroke=INK, stroke_width=1.2))
-            o.append(rect(x + 3 + inset, y0 + inset * 0.8, w - 6 - 2 * inset, y1 - y0 - 1.6 * inset, fill='#9a8262', stroke='#6e5a42', stroke_width=0.8))
-            o.append(rect(x + 3 + 2 * inset, y0 + inset * 1.5, w - 6 - 4 * inset, y1 - y0 - 3 * inset, fill='#85704f'))
-            o.append(circle(x + w / 2, (y0 + y1) / 2, 2.6, fill=GIALLO[0], stroke='#6e5a42', stroke_width=0.6))
+    """The lowest rings of the dome's coffers, their sides running up toward the oculus, so the
+    band reads as the inside of a dome; a gilt rosette in each."""
+    vx, vy = 425, -520
+    o = [rect(0, 0, 850, 54, fill=vgrad(d, ('#c4ae88', '#d2bd98', '#a89070')))]
+    def at(x_base, y):
+        # a point on a meridian that meets the base (y 54) at x_base
+        t = (y - vy) / (54 - vy)
+        return (vx + (x_base - vx) * t, y)
+    rows = [(-14, 8), (10, 30), (32, 52)]
+    n = 14
+    w = 850 / n * 1.25
+    for y0, y1 in rows:
+        for i in range(-3, n + 4):
+            xa, xb = i * w - 60, (i + 1) * w - 60
+            def quad(u0, u1, v0, v1):
+                xs0, xs1 = xa + (xb - xa) * u0, xa + (xb - xa) * u1
+                ya, yb = y0 + (y1 - y0) * v0, y0 + (y1 - y0) * v1
+                return [at(xs0, ya), at(xs1, ya), at(xs1, yb), at(xs0, yb)]
+            o.append(poly(quad(0.06, 0.94, 0.04, 0.96), fill='#b39a76', stroke=INK, stroke_width=1))
+            o.append(poly(quad(0.16, 0.84, 0.14, 0.86), fill='#9a8262', stroke='#6e5a42', stroke_width=0.7))
+            o.append(poly(quad(0.28, 0.72, 0.28, 0.74), fill='#85704f'))
+            cx, cy = at((xa + xb) / 2, (y0 + y1) / 2)
+            o.append(circle(cx, cy, 2.4, fill=GIALLO[0], stroke='#6e5a42', stroke_width=0.6))
     o.append(rect(0, 50, 850, 4, fill='#8a7456'))
     return o
 
