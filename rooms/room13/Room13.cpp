@@ -205,8 +205,6 @@ public:
         show("puzzle/hint_1");
     }
 
-    const DiscTower& tower() const { return tower_; }
-
 private:
     static std::string post(int p) { return "puzzle/c" + std::to_string(p); }
     static std::string disc(int d) { return "puzzle/b" + std::to_string(d); }
@@ -283,8 +281,6 @@ public:
         pickUpOnPress("rock", kStone, [this] { scene().hide("rock"); });
     }
 
-    const StateLock& tiles() const { return tiles_; }
-
 private:
     void open() {
         for (int n = 1; n <= tiles_.size(); ++n) hide("sq" + std::to_string(n));
@@ -331,8 +327,6 @@ public:
             lock_.setEnabled(true);
         });
     }
-
-    const StateLock& lock() const { return lock_; }
 
 private:
     void unlocked() {
