@@ -11,11 +11,11 @@ GATE_TOP = 296                      # the screen gate's top edge
 BUTTONS = {
     'closeup_btn_1': (214, 262, 92, 86),    # the wall niche with the pin
     'closeup_btn_2': (516, 352, 56, 92),    # the saw leaning on the arch's pier
-    'closeup_btn_3': (726, 222, 80, 218),   # the tall jar with the arrow
+    'closeup_btn_3': (704, 222, 76, 156),   # the tall jar with the arrow (left of the bar's buttons)
     'closeup_btn_4': (182, 444, 124, 64),   # the floor under the rope
     'closeup_btn_5': (40, 56, 112, 168),    # the hanging cage
     'closeup_btn_6': (200, 30, 84, 212),    # the rope with the roll
-    'closeup_btn_7': (700, 48, 130, 120),   # the bow on its pegs
+    'closeup_btn_7': (622, 40, 124, 94),    # the bow on its pegs, above the mechanism
     'closeup_btn_8': (574, 138, 112, 200),  # the wall mechanism
     'closeup_btn_9': (578, 380, 146, 116),  # the chest
     'closeup_btn_10': (30, 228, 172, 212),  # the colour bar on its console
@@ -151,16 +151,16 @@ def build(out):
                                  rect(-3, -20, 6, 26, fill='#5a4020')], 630, 290, hidden=True))
 
     # the bow on two pegs
-    for px in (730, 800):
-        d.out(circle(px, 104, 4, fill='#8a6422', stroke=INK, stroke_width=1))
-    d.out(named('bow', g(ob.bow(d, 0.75, SW), transform='rotate(-80)'), 765, 116))
+    for px in (652, 716):
+        d.out(circle(px, 90, 4, fill='#8a6422', stroke=INK, stroke_width=1))
+    d.out(named('bow', g(ob.bow(d, 0.75, SW), transform='rotate(-80)'), 684, 100))
 
     # the tall jar holding the arrow
-    d.out(named('arrow', g(ob.arrow(d, 0.8, SW), transform='rotate(-78)'), 772, 270))
+    d.out(named('arrow', g(ob.arrow(d, 0.8, SW), transform='rotate(-78)'), 750, 270))
     jar = d.lin([(0, '#5a86c8'), (0.5, LAPIS), (1, '#1a2e66')], 0, 0, 1, 0)
-    d.out(path('M748,300 C724,330 728,410 746,436 L798,436 C816,410 820,330 796,300 Z', fill=f'url(#{jar})', stroke=INK, stroke_width=SW))
-    d.out(rect(744, 292, 56, 10, rx=3, fill='#e2bf62', stroke=INK, stroke_width=1.5))
-    d.out(inlay_flower(772, 372, 1.0, petals=('#f6efe2', AMBER)))
+    d.out(path('M726,300 C702,330 706,410 724,436 L776,436 C794,410 798,330 774,300 Z', fill=f'url(#{jar})', stroke=INK, stroke_width=SW))
+    d.out(rect(722, 292, 56, 10, rx=3, fill='#e2bf62', stroke=INK, stroke_width=1.5))
+    d.out(inlay_flower(750, 372, 1.0, petals=('#f6efe2', AMBER)))
 
     # the chest, and its open copy
     d.out(g(ob.chest(d, 0.56, SW), transform='translate(650 448)'))
