@@ -182,20 +182,21 @@ def build_7(out):
     d.write(out, 'Close-up 7: the lacquered bow resting on two pegs low on the wall.')
 
 
-RING = (240, 272, 160)       # the light buttons' ring: centre and radius
-SQUARES = [(520 + 78 * k, 170) for k in range(4)]
-NUMERALS = {1: (520, 330), 4: (580, 330), 5: (640, 330), 9: (700, 330), 10: (760, 330)}
-SOCKET = (640, 300)
+RING = (232, 272, 150)       # the light buttons' ring: centre and radius
+PX = 610                     # the centre of the slab and of what opens behind it
+SQUARES = [(PX - 111 + 74 * k, 170) for k in range(4)]
+NUMERALS = {v: (PX - 120 + 60 * i, 330) for i, v in enumerate((1, 4, 5, 9, 10))}
+SOCKET = (PX, 300)
 
 
 def square_states():
     out = []
     for v in range(1, 12):
-        inner = [rect(-32, -32, 64, 64, rx=6, fill='#fbf7ee', stroke=INK, stroke_width=SW)]
+        inner = [rect(-28, -28, 56, 56, rx=6, fill='#fbf7ee', stroke=INK, stroke_width=SW)]
         if v <= 10:
-            inner.append(roman_glyph(v, 30 if v < 7 else 24))
+            inner.append(roman_glyph(v, 26 if v < 7 else 20))
         else:
-            inner.append(rect(-22, -22, 44, 44, rx=4, fill='none', stroke='#cfc6b4', stroke_width=2, stroke_dasharray='5 4'))
+            inner.append(rect(-19, -19, 38, 38, rx=4, fill='none', stroke='#cfc6b4', stroke_width=2, stroke_dasharray='5 4'))
         out.append(f'<g class="state">{"".join(inner)}</g>')
     return ''.join(out)
 
@@ -237,27 +238,27 @@ def build_8(out):
         x, y = cx + r * math.cos(a), cy + r * math.sin(a)
         d.out(named(f'b{k}', lotus_button(29, k, sw=SW), x, y))
     # the slab to the right, and what the light sequence opens behind it
-    d.out(rect(470, 70, 340, 400, rx=8, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
-    d.out(inlay_border(490, 90, 300, 360, 1.3))
-    d.out(inlay_flower(640, 290, 3.4))
+    d.out(rect(PX - 170, 70, 340, 400, rx=8, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
+    d.out(inlay_border(PX - 150, 90, 300, 360, 1.3))
+    d.out(inlay_flower(PX, 290, 3.4))
     recess = d.lin([(0, '#3a2e24'), (1, '#5a4a3a')])
     d.out(named('revealed', [rect(-170, -200, 340, 400, rx=8, fill=f'url(#{recess})', stroke=INK, stroke_width=SW),
-                             rect(-170, -232, 340, 36, rx=6, fill=f'url(#{d.lin(MARBLE)})', stroke=INK, stroke_width=SW)], 640, 270, hidden=True))
+                             rect(-170, -232, 340, 36, rx=6, fill=f'url(#{d.lin(MARBLE)})', stroke=INK, stroke_width=SW)], PX, 270, hidden=True))
     rp = [rect(-150, -170, 300, 300, rx=10, fill='#efe6d2', stroke=INK, stroke_width=SW)]
     rp.append(inlay_border(-138, -158, 276, 276, 1.0))
     for k in range(3):
-        x = (SQUARES[k][0] + SQUARES[k + 1][0]) / 2 - 640
-        rp.append(text(x, 180 - 270 + 12, '+', font_family='DejaVu Sans', font_weight='bold', font_size=30, text_anchor='middle', fill=INK))
+        x = (SQUARES[k][0] + SQUARES[k + 1][0]) / 2 - PX
+        rp.append(text(x, 180 - 270 + 8, '+', font_family='DejaVu Sans', font_weight='bold', font_size=22, text_anchor='middle', fill=INK))
     for k, (x, y) in enumerate(SQUARES, 1):
-        rp.append(f'<g id="sqr{k}" transform="translate({f(x - 640)} {f(y - 270)})">{square_states()}</g>')
+        rp.append(f'<g id="sqr{k}" transform="translate({f(x - PX)} {f(y - 270)})">{square_states()}</g>')
     rp.append(line(-130, 10, 130, 10, stroke='#b08630', stroke_width=2))
     for v, (x, y) in NUMERALS.items():
-        rp.append(f'<g id="n{v}" transform="translate({f(x - 640)} {f(y - 270)})">{numeral_states(v)}</g>')
-    d.out(f'<g id="rome_puzzle" transform="translate(640 270)" display="none">{"".join(rp)}</g>')
+        rp.append(f'<g id="n{v}" transform="translate({f(x - PX)} {f(y - 270)})">{numeral_states(v)}</g>')
+    d.out(f'<g id="rome_puzzle" transform="translate({PX} 270)" display="none">{"".join(rp)}</g>')
     d.out(named('opened', [rect(-170, -200, 340, 400, rx=8, fill=f'url(#{recess})', stroke=INK, stroke_width=SW),
                            rect(-110, -60, 220, 160, rx=8, fill=f'url(#{d.lin(WOOD)})', stroke=INK, stroke_width=SW),
                            rect(-44, 24, 88, 34, rx=6, fill='#1a120a', stroke='#b08630', stroke_width=3),
-                           inlay_flower(-70, 0, 1.2), inlay_flower(70, 0, 1.2)], 640, 270, hidden=True))
+                           inlay_flower(-70, 0, 1.2), inlay_flower(70, 0, 1.2)], PX, 270, hidden=True))
     d.out(named('lever_placed', lever_box(d, False), SOCKET[0], SOCKET[1] + 10, hidden=True))
     d.out(named('lever_pulled', lever_box(d, True), SOCKET[0], SOCKET[1] + 10, hidden=True))
     d.out(named('btn_box', tap(200, 200, 0, -40), SOCKET[0], SOCKET[1], hidden=True))
@@ -315,13 +316,13 @@ def recipe_card(d):
 
 
 def sum_scroll(d):
-    o = [g(ob.scroll_open(d, 230, 250, SW))]
+    o = [g(ob.scroll_open(d, 180, 250, SW))]
     for k in range(4):
-        x, y = -50 + (k % 2) * 100, -70 + (k // 2) * 70
+        x, y = -44 + (k % 2) * 88, -70 + (k // 2) * 70
         o.append(rect(x - 22, y - 22, 44, 44, rx=5, fill='#fffaf0', stroke=INK, stroke_width=2.5))
-    for x, y in ((0, -70), (0, 0), (-92, 0)):
+    for x, y in ((0, -70), (0, 0), (0, -35)):
         o.append(text(x, y + 10, '+', font_family='DejaVu Sans', font_weight='bold', font_size=28, text_anchor='middle', fill=INK))
-    o.append(text(0, 84, f'= {NUMERAL_SUM}', font_family='DejaVu Serif, DejaVu Sans', font_weight='bold', font_size=34, text_anchor='middle', fill=CARNELIAN))
+    o.append(text(0, 84, f'= {NUMERAL_SUM}', font_family='DejaVu Serif, DejaVu Sans', font_weight='bold', font_size=30, text_anchor='middle', fill=CARNELIAN))
     return g(o)
 
 
@@ -358,7 +359,7 @@ def build_10(out):
     bar.append(rect(-36, -330, 72, 348, rx=30, fill=f'url(#{gl})', stroke=INK, stroke_width=SW))
     bar.append(rect(-50, 14, 100, 24, rx=6, fill=f'url(#{d.lin(MARBLE)})', stroke=INK, stroke_width=SW))
     d.out(f'<g id="progress_bar" transform="translate({x} {base})">{"".join(bar)}</g>')
-    d.out(named("paper", sum_scroll(d), 712, 250, hidden=True))
+    d.out(named("paper", sum_scroll(d), 694, 300, hidden=True))
     d.write(out, 'Close-up 10: the colour bar, six pigment pots and a glass tube.')
 
 
