@@ -303,3 +303,24 @@ TEST_F(Chapter15, TheCageGivesItsNoteOnlyToTheSaw) {
     EXPECT_TRUE(cu(5).shown("paper_flip"));
     EXPECT_FALSE(cu(5).shown("btn_cage"));
 }
+
+TEST_F(Chapter15, WhatASolvedPuzzleOpensHappensEvenIfThePlayerLeavesAtOnce) {
+    enter();
+    open(8);
+    presses(8, "b", {1, 7, 4});
+    back();
+    open(10);
+    presses(10, "col", {3, 3});
+    back();
+    run("wait 0.8\n");
+    EXPECT_TRUE(room().shown("secret_revealed"));
+    EXPECT_TRUE(room().shown("scroll_hint"));
+    open(8);
+    EXPECT_TRUE(cu(8).shown("rome_puzzle"));
+    EXPECT_FALSE(cu(8).shown("b1"));
+    EXPECT_EQ(cu(8).node("l4").alpha(), 0.f) << "a light left mid-fade goes dark";
+    back();
+    open(10);
+    EXPECT_TRUE(cu(10).shown("paper"));
+    EXPECT_FALSE(cu(10).shown("col3"));
+}

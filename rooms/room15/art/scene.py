@@ -147,8 +147,8 @@ def build(out):
                 [rect(-27 + 14 * k, -22, 12, 12, fill='#f6f0e2', stroke=INK, stroke_width=1) for k in range(4)] +
                 [circle(-24 + 12 * k, 10, 4.5, fill=AMBER, stroke=INK, stroke_width=0.8) for k in range(5)], 630, 290, hidden=True))
     d.out(named('secret_open', [rect(-30, -28, 60, 56, rx=4, fill='#2a2018', stroke=INK, stroke_width=SW),
-                                 rect(-10, 4, 20, 12, fill='#7a5618', stroke=INK, stroke_width=1),
-                                 rect(-3, -20, 6, 26, fill='#5a4020')], 630, 290, hidden=True))
+                                 rect(-14, 2, 28, 12, fill='#7a5618', stroke=INK, stroke_width=1),
+                                 rect(-6, 4, 12, 6, fill='#1a120a')], 630, 290, hidden=True))
 
     # the bow on two pegs
     for px in (652, 716):
@@ -164,8 +164,7 @@ def build(out):
 
     # the chest, and its open copy
     d.out(g(ob.chest(d, 0.56, SW), transform='translate(650 448)'))
-    d.out(named('chest_open', [rect(-72, -34, 144, 84, fill='#ece6da'), g(ob.chest(d, 0.56, SW, open_=True)),
-                                g(ob.lever(d, 0.4, SW), transform='translate(0 -36) rotate(80)')], 650, 448, hidden=True))
+    d.out(named('chest_open', [rect(-72, -34, 144, 84, fill='#ece6da'), g(ob.chest(d, 0.56, SW, open_=True))], 650, 448, hidden=True))
 
     # the open gate: the view where the leaves stood and the leaves swung back against the jambs
     sky = d.lin(SKY)
