@@ -14,6 +14,13 @@ def backdrop(d, floor=FLOOR, dado=True):
     for k in range(0, 850, 34):
         o.append(path(f'M{k + 17},6 l9,9 l-9,9 l-9,-9 Z', fill='#f6efe2'))
     o.append(rect(0, 30, 850, 7, fill=LAPIS, stroke=INK, stroke_width=1.5))
+    if dado and floor < 540:
+        # carved dado panels, each with its inlaid flower, as along the hall's walls
+        o.append(rect(0, floor - 104, 850, 104, fill=f'url(#{d.lin(MARBLE_SHADE)})', stroke=INK, stroke_width=SW))
+        for k in range(6):
+            px = 10 + k * 140
+            o.append(rect(px, floor - 94, 130, 84, fill='#f4f0e8', stroke='#bdb3a0', stroke_width=1.6))
+            o.append(inlay_flower(px + 65, floor - 46, 1.5))
     if floor < 540:
         o.append(rect(0, floor, 850, 540 - floor, fill='#ece6da', stroke=INK, stroke_width=SW))
         o.append(rect(0, floor, 850, 10, fill=f'url(#{d.lin(SANDSTONE)})'))
@@ -41,8 +48,9 @@ def build_1(out):
     d.out(niche(d, 430, 710, 262, 150, 70))
     d.out(inlay_flower(570, 190, 2.6))
     d.out(rect(400, 258, 340, 22, fill=f'url(#{d.lin(SANDSTONE)})', stroke=INK, stroke_width=SW))
-    for x in (150, 260):
-        d.out(inlay_flower(x, 330, 2.0, petals=(LAPIS, AMBER)))
+    for x in (170, 300):
+        d.out(niche(d, x - 40, x + 40, 300, 190, 130))
+        d.out(inlay_flower(x, 262, 1.3, petals=(LAPIS, AMBER)))
     d.out(named('pin', [g(ob.pin(d, 2.0, SW), transform='translate(10 0)'), tap(220, 60)], 570, 236))
     d.write(out, 'Close-up 1: the wall niche, a brass hairpin on its sill.')
 
@@ -54,7 +62,7 @@ def build_2(out):
     d.out(rect(620, 37, 230, 403, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
     d.out(inlay_border(640, 60, 190, 360, 1.4))
     d.out(inlay_flower(735, 240, 3.0))
-    d.out(jali(d, 120, 90, 320, 300, sw=SW, cell=30, ground=0.7))
+    d.out(jali(d, 150, 80, 280, 228, sw=SW, cell=30, ground=0.7))
     d.out(ellipse(560, 446, 90, 10, fill='#000', fill_opacity=0.12))
     d.out(named('saw', [g(ob.saw(d, 2.4, SW), transform='rotate(-62)'), tap(120, 230)], 570, 300))
     d.write(out, "Close-up 2: the saw leaning on the great arch's pier.")
@@ -65,8 +73,8 @@ def build_3(out):
     d = Doc('c', (0, 0, 850, 540))
     d.out(backdrop(d))
     for x in (180, 330):
-        d.out(niche(d, x - 50, x + 50, 330, 200, 130))
-        d.out(inlay_flower(x, 280, 1.6))
+        d.out(niche(d, x - 50, x + 50, 316, 190, 120))
+        d.out(inlay_flower(x, 270, 1.6))
     d.out(named('arrow', [g(ob.arrow(d, 2.4, SW), transform='rotate(-70)'), tap(90, 300)], 570, 220))
     jar = d.lin([(0, '#5a86c8'), (0.5, LAPIS), (1, '#1a2e66')], 0, 0, 1, 0)
     d.out(path('M500,320 C420,380 430,490 490,528 L650,528 C710,490 720,380 640,320 Z', fill=f'url(#{jar})', stroke=INK, stroke_width=SW))
@@ -174,8 +182,8 @@ def build_6(out):
 def build_7(out):
     d = Doc('h', (0, 0, 850, 540))
     d.out(backdrop(d))
-    d.out(niche(d, 470, 740, 330, 170, 80))
-    d.out(inlay_flower(605, 260, 3.0))
+    d.out(niche(d, 480, 730, 316, 170, 80))
+    d.out(inlay_flower(605, 250, 2.8))
     for x in (170, 360):
         d.out(rect(x - 10, 408, 20, 20, rx=4, fill='#8a6422', stroke=INK, stroke_width=2))
     d.out(named('bow', [g(ob.bow(d, 2.0, SW), transform='rotate(-90)'), tap(260, 90, 0, -16)], 265, 456))
