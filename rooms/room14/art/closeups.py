@@ -40,8 +40,9 @@ def build_1(out):
     # the live wire: out of the wall on the right, along it and into the door's lock
     wpath = f'M850,120 L700,120 L700,300 L{x + w + 16},300'
     d.out(cable('M850,120 L700,120 L700,300 L566,300', 6, '#6a6a6a'))
-    d.out(named('wire', [cable(wpath, 8), tap_area(680, 100, 170, 220)]))
+    # the current crackles under the wire's tap area, so a finger on it reaches the wire
     d.out(named('electricity', sparks([(760, 120), (700, 170), (700, 250), (640, 300), (590, 300)], 16, 3)))
+    d.out(named('wire', [cable(wpath, 8), tap_area(680, 100, 170, 220)]))
 
     # the green wire hung on a nail by the window
     d.out(rect(70, 80, 150, 120, fill='#5a7e90', stroke=INK, stroke_width=3))
