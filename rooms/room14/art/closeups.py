@@ -39,7 +39,11 @@ def build_1(out):
 
     # the live wire: out of the wall on the right, along it and into the door's lock
     wpath = f'M850,120 L700,120 L700,300 L{x + w + 16},300'
-    d.out(cable('M850,120 L700,120 L700,300 L566,300', 6, '#6a6a6a'))
+    # what is left once a length is cut away: the cable out of the wall and the stub at the lock
+    d.out(cable('M850,120 L800,120', 8))
+    d.out(cable('M600,300 L566,300', 8))
+    d.out(circle(798, 120, 5, fill=COPPER, stroke=INK, stroke_width=1.5))
+    d.out(circle(602, 300, 5, fill=COPPER, stroke=INK, stroke_width=1.5))
     # the current crackles under the wire's tap area, so a finger on it reaches the wire
     d.out(named('electricity', sparks([(760, 120), (700, 170), (700, 250), (640, 300), (590, 300)], 16, 3)))
     d.out(named('wire', [cable(wpath, 8), tap_area(680, 100, 170, 220)]))

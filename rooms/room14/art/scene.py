@@ -87,7 +87,11 @@ def build(out):
 
     # the electrical box and the wire from it to the door's lock
     bx, by, bw, bh = BOX
-    d.out(cable(f'M{bx + 26},{by + bh} L{bx + 26},{by + bh + 30} L{x + w + 14},{by + bh + 30} L{x + w + 14},{y + 80} L{x + w - 2},{y + 80}', 2.5, '#6a6a6a'))
+    # what is left of the wire once a length is cut away: a stub at the box and one at the lock
+    d.out(cable(f'M{bx + 26},{by + bh} L{bx + 26},{by + bh + 12}', 3.5))
+    d.out(cable(f'M{x + w + 10},{y + 80} L{x + w - 2},{y + 80}', 3.5))
+    d.out(circle(bx + 26, by + bh + 13, 2, fill=COPPER))
+    d.out(circle(x + w + 11, y + 80, 2, fill=COPPER))
     d.out(named('wire', cable(f'M{bx + 26},{by + bh} L{bx + 26},{by + bh + 30} L{x + w + 14},{by + bh + 30} L{x + w + 14},{y + 80} L{x + w - 2},{y + 80}', 3.5)))
     d.out(named('electricity', sparks([(bx + 26, by + bh + 14), (bx + 4, by + bh + 30), (x + w + 26, by + bh + 30), (x + w + 14, y + 110)], 7)))
     grey = d.lin(BOX_GREY, 0, 0, 1, 1)
