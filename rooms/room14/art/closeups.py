@@ -335,16 +335,17 @@ def build_5(out):
     d.out(cloud(150, 90, 1.4))
     d.out(cloud(700, 60, 1.1))
     # the pedestal rising behind the steps, the statue's feet and robe above it
-    d.out(g(pedestal(d, 420, 330, 3), transform='translate(425 80)'))
-    d.out(g(statue(d, 2.5), transform='translate(425 82) scale(2.2)'))
+    d.out(sugarloaf_far(d, 400))
+    d.out(g(pedestal(d, 300, 170, 3), transform='translate(425 236)'))
+    d.out(g(statue(d, 2.2), transform='translate(425 238) scale(1.1)'))
     bal = d.lin(CONCRETE, 0, 0, 0, 1)
     d.out(rect(0, 400, 850, 140, fill=f'url(#{d.lin(TERRACE, 0, 0, 0, 1)})'))
     for k in range(6):
         y = 520 - k * 26
         wdt = 480 - k * 30
         d.out(rect(425 - wdt / 2, y - 26, wdt, 26, fill=f'url(#{bal})', stroke=INK, stroke_width=2.5))
-    d.out(named('stair', rolling_stair(d, 340, 420, 3), 260, 530))
-    d.out(named('btn_stair', tap_area(250, 110, 380, 420)))
+    d.out(named('stair', rolling_stair(d, 300, 330, 3), 285, 530))
+    d.out(named('btn_stair', tap_area(270, 190, 340, 340)))
     d.out(named('jesus_closeup', statue_view(d), hidden=True))
     d.write(out, 'Chapter 14, close-up 5: the steps to the pedestal and the rolling stair across them.')
 

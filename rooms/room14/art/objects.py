@@ -11,7 +11,7 @@ def statue(d, sw=2):
     out = []
     # sleeves hanging under the arms
     for s in (-1, 1):
-        out.append(path(f'M{24 * s},-156 L{84 * s},-156 C{74 * s},-146 {52 * s},-136 {27 * s},-128 Z', fill=f'url(#{shade})', **o))
+        out.append(path(f'M{24 * s},-156 L{66 * s},-156 C{60 * s},-146 {44 * s},-128 {26 * s},-116 Z', fill=f'url(#{shade})', **o))
     # arms and hands
     out.append(rect(-92, -168, 184, 13, rx=5, fill=f'url(#{body})', **o))
     for s in (-1, 1):
