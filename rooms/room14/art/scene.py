@@ -53,6 +53,15 @@ def build(out):
         wdt = 124 - k * 8
         d.out(rect(550 - wdt / 2, y - 16, wdt, 16, fill=f'url(#{bal})', stroke=INK, stroke_width=1.4))
 
+    # a palm and the summit's shrubs behind the balustrade
+    d.out(path('M646,330 C650,280 640,240 628,204', fill='none', stroke=INK, stroke_width=8, stroke_linecap='round'))
+    d.out(path('M646,330 C650,280 640,240 628,204', fill='none', stroke='#8a6a44', stroke_width=5, stroke_linecap='round'))
+    for ang, ln in ((-160, 60), (-120, 52), (-70, 56), (-20, 62), (30, 48), (-200, 44)):
+        import math
+        ex, ey = 628 + ln * math.cos(math.radians(ang)), 204 + ln * math.sin(math.radians(ang))
+        mx, my = 628 + ln * 0.5 * math.cos(math.radians(ang - 12)), 204 + ln * 0.5 * math.sin(math.radians(ang - 12)) - 10
+        d.out(path(f'M628,204 Q{f(mx)},{f(my)} {f(ex)},{f(ey)}', fill='none', stroke='#2e6a34', stroke_width=9, stroke_linecap='round'))
+        d.out(path(f'M628,204 Q{f(mx)},{f(my)} {f(ex)},{f(ey)}', fill='none', stroke='#5aa050', stroke_width=5, stroke_linecap='round'))
     # the old wall on the right, a bricked-up arch in it
     wx, wy, ww, wh = WALL
     stone = d.lin(STONE, 0, 0, 1, 1)
@@ -77,6 +86,9 @@ def build(out):
     d.out(line(64, 200, 64, 250, stroke=INK, stroke_width=1.4))
     x, y, w, h = DOOR
     inner = d.lin(INTERIOR, 0, 0, 0, 1)
+    d.out(rect(x - 4, y - 42, w + 8, 24, rx=3, fill='#2f6a5a', stroke=INK, stroke_width=1.5))
+    d.out(text(x + w / 2, y - 25, 'MANUTENÇÃO', font_family='DejaVu Sans', font_size=12, font_weight='bold', fill='#f4f0e2', text_anchor='middle'))
+    d.out(ellipse(160, 414, 170, 10, fill='#000', opacity=0.15))
     d.out(rect(x - 6, y - 6, w + 12, h + 6, fill='#cfc0a0', stroke=INK, stroke_width=2))
     d.out(rect(x, y, w, h, fill=f'url(#{inner})', stroke=INK, stroke_width=1.6))
     d.out(line(x + 4, y + 60, x + w - 4, y + 60, stroke='#5a4a38', stroke_width=3))
@@ -112,6 +124,10 @@ def build(out):
                                   circle(0, 0, 6, fill=f'url(#{d.rad(RED_LAMP)})', stroke=INK, stroke_width=1.2)]),
                 bx + bw / 2, by - 6, hidden=True))
 
+    # shrubs at the foot of the hut and of the wall
+    for (cx, cy, r) in ((28, 398, 22), (56, 404, 18), (296, 400, 16), (660, 412, 20), (684, 418, 14)):
+        d.out(circle(cx, cy, r, fill=f'url(#{forest})', stroke=INK, stroke_width=1.4))
+        d.out(circle(cx - r * 0.3, cy - r * 0.35, r * 0.35, fill='#6aa85a', opacity=0.7))
     # the chest on the terrace
     d.out(g(chest(d, 110, 78, 1.4, plate=False), transform=f'translate({CHEST[0]} {CHEST[1]})'))
 
