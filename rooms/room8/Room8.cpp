@@ -72,10 +72,7 @@ protected:
 // The slot and the way out; the shaft and the circles reach it to open the gate and free the cogs.
 class CloseupRoom8_4 : public CloseupOf<Room8> {
 public:
-    static inline CloseupRoom8_4* _instance = nullptr;
-
     CloseupRoom8_4() : CloseupOf("CloseupRoom8_4") {
-        _instance = this;
         // The slot keeps responding, but only the crystal does anything.
         onUse("btn_puzzle", kCrystal, [this] {
             sound("HeavySlide");
@@ -89,9 +86,6 @@ public:
             stopTaps("doorOpen");
             scene().roomReady();
         });
-    }
-    ~CloseupRoom8_4() override {
-        if (_instance == this) _instance = nullptr;
     }
 };
 
@@ -139,7 +133,7 @@ private:
 
     void openGate() {
         stopTaps("btn_interaction");
-        CloseupRoom8_4& gate = *CloseupRoom8_4::_instance;
+        Closeup& gate = scene().closeup(4);
         scene().hide("fence_2");
         gate.hide("fence_2");
         gate.show("doorOpen");
@@ -267,8 +261,8 @@ public:
 private:
     void solved() {
         scene().hide("fence_1");
-        CloseupRoom8_4::_instance->hide("fence_1");
-        CloseupRoom8_4::_instance->show("cog2");
+        scene().closeup(4).hide("fence_1");
+        scene().closeup(4).show("cog2");
         stopTaps("btn_reset");
         afterAnyway(kBackAfterCircles, [] { sound("StoneMoving"); });
         script().wait(kBackAfterCircles).then([this] { scene().goBack(); });
