@@ -147,11 +147,19 @@ def chest(d, w, h, sw=2, plate=True, open_=False):
         inner = d.lin(INTERIOR, 0, 0, 0, 1)
         out.append(poly([(-w / 2, body_top), (w / 2, body_top), (w * 0.46, body_top - h * 0.08), (-w * 0.46, body_top - h * 0.08)],
                         fill=f'url(#{inner})', **o))
-        out.append(path(f'M{-w / 2},{body_top - h * 0.08} L{w / 2},{body_top - h * 0.08} L{w * 0.5},{body_top - h * 0.5} '
-                        f'C{w * 0.3},{body_top - h * 0.62} {-w * 0.3},{body_top - h * 0.62} {-w * 0.5},{body_top - h * 0.5} Z',
-                        fill=f'url(#{wd})', **o))
-        out.append(path(f'M{-w / 2},{body_top - h * 0.5} C{-w * 0.3},{body_top - h * 0.62} {w * 0.3},{body_top - h * 0.62} {w * 0.5},{body_top - h * 0.5}',
-                        fill='none', stroke=f'url(#{br})', stroke_width=sw * 3))
+        # the lid thrown back: its inner face, darker, in perspective
+        lid_in = d.lin([(0, '#6a4424'), (1, '#3e2410')], 0, 0, 0, 1)
+        lt, lb = body_top - h * 0.56, body_top - h * 0.08
+        out.append(poly([(-w / 2, lb), (w / 2, lb), (w * 0.5, lt), (-w * 0.5, lt)], fill=f'url(#{lid_in})', **o))
+        for k in (1, 2, 3):
+            t = k / 4
+            yy = lb + (lt - lb) * t
+            xx = w / 2
+            out.append(line(-xx, yy, xx, yy, stroke='#2e1a0a', stroke_width=sw * 0.6))
+        for bx in (-0.36, 0.36):
+            out.append(poly([(w * bx - w * 0.04, lb), (w * bx + w * 0.04, lb), (w * bx + w * 0.04, lt), (w * bx - w * 0.04, lt)],
+                            fill=f'url(#{br})', **o))
+        out.append(line(-w * 0.5, lt, w * 0.5, lt, stroke=f'url(#{br})', stroke_width=sw * 3))
     else:
         out.append(path(f'M{-w / 2},{body_top} L{-w / 2},{body_top - h * 0.2} C{-w * 0.3},{body_top - h * 0.38} {w * 0.3},{body_top - h * 0.38} '
                         f'{w / 2},{body_top - h * 0.2} L{w / 2},{body_top} Z', fill=f'url(#{wd})', **o))
