@@ -89,10 +89,10 @@ def closeup2(out):
     cx, cy, s = 425, 440, 2.2
     d.out(g(P.chest(d, s), transform=f'translate({cx} {cy})'))
     d.out(named('chest_open', [P.chest(d, s, open_=True)], cx, cy, hidden=True))
+    # the lock plate on the chest's front; the flute lies above it once the chest is open
+    d.out(named('btn_lock', tap_area(-70, -70, 140, 140), cx, cy - 198 + 40))
     fx, fy = FLUTE_AT
     d.out(named('flute', [P.flute(d, 2.0), rect(-70, -40, 140, 80, fill='#000', fill_opacity=0)], fx, fy, hidden=True))
-    # the lock plate on the chest's front
-    d.out(named('btn_lock', tap_area(-70, -70, 140, 140), cx, cy - 198 + 40))
     # the disc lock, a view of its own
     lock = [rect(0, 0, 850, 540, fill=P.ROSE_DEEP, opacity=0.7), plate(d, 80, 110, 690, 320)]
     for i in range(4):
