@@ -209,13 +209,13 @@ private:
         if (right_) right_ = n == kSymbolOrder[static_cast<size_t>(presses_)];
         ++presses_;
         if (presses_ < static_cast<int>(kSymbolOrder.size())) return;
-        if (right_) return opened();
+        if (right_) return boxOpens();
         for (int k = 1; k <= 4; ++k) setState(symbolPath(k), kRaised);
         presses_ = 0;
         right_ = true;
     }
 
-    void opened() {
+    void boxOpens() {
         Room12& room = scene();
         room.hide("symbols");
         room.show({"key", "symbol_open"});
