@@ -33,6 +33,21 @@ def walls(d):
         for i in range(14):
             x, y = 70 + i * 52 + (row % 2) * 26, 30 + row * 74
             out.append(line(x, y, x + 18, y + 5, stroke=P.ROSE_DEEP, stroke_width=1, opacity=0.25))
+    # a frieze of Nabataean crow-steps carved along the top of the back wall
+    base, st = 28, 7
+    out.append(rect(56, base, 740, 8, fill=P.ROSE_PALE, stroke=P.OUT, stroke_width=1.5))
+    out.append(rect(56, base + 8, 740, 4, fill=P.ROSE_DEEP, opacity=0.45))
+    for i in range(14):
+        x = 80 + i * 53
+        w = [20, 13, 6]
+        steps = [(x - w[0], base), (x - w[0], base - st), (x - w[1], base - st), (x - w[1], base - 2 * st),
+                 (x - w[2], base - 2 * st), (x - w[2], base - 3 * st), (x + w[2], base - 3 * st), (x + w[2], base - 2 * st),
+                 (x + w[1], base - 2 * st), (x + w[1], base - st), (x + w[0], base - st), (x + w[0], base)]
+        out.append(poly(steps, fill=P.ROSE_LIGHT, stroke=P.OUT, stroke_width=1.2))
+        out.append(poly([(x + w[2], base - 3 * st), (x + w[2], base - 2 * st), (x + w[1], base - 2 * st), (x + w[1], base - st),
+                         (x + w[0], base - st), (x + w[0], base), (x + w[0] - 4, base), (x + w[0] - 4, base - st + 3),
+                         (x + w[1] - 4, base - st + 3), (x + w[1] - 4, base - 2 * st + 3), (x + w[2] - 4, base - 2 * st + 3),
+                         (x + w[2] - 4, base - 3 * st + 3)], fill=P.ROSE_DARK, opacity=0.6))
     vig = d.lin([(0, P.ROSE_DEEP, 0.55), (1, P.ROSE_DEEP, 0.0)], 0, 0, 0, 1)
     out.append(rect(0, 0, 850, 70, fill=f'url(#{vig})'))
     out.append(P.floor(d, 400, seed=9))
