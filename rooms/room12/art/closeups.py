@@ -129,10 +129,13 @@ def closeup3(out):
            poly([(gx, gy + h), (gx + w, gy + h), (gx + w - 60, gy + h - 60), (gx + 60, gy + h - 60)], fill=P.ROSE_DARK),
            poly([(gx, gy), (gx + 60, gy + 60), (gx + 60, gy + h - 60), (gx, gy + h)], fill=P.ROSE_DEEP),
            poly([(gx + w, gy), (gx + w - 60, gy + 60), (gx + w - 60, gy + h - 60), (gx + w, gy + h)], fill='#4a1c18'),
-           rect(gx + 60, gy + 60, w - 120, h - 120, fill='#3b1713'),
+           g([P.rock(d, gx + 60, gy + 60, w - 120, h - 120, seed=33), rect(gx + 60, gy + 60, w - 120, h - 120, fill='#2e1310', opacity=0.62)]),
            rect(gx + 120, STICK_AT[1] + 40, w - 240, 16, fill=P.ROSE_LIGHT, stroke=P.OUT, stroke_width=1.5)]
     # the painting's canvas, swung open on its left hinge
     rec.append(poly([(gx, gy), (gx - 44, gy - 10), (gx - 44, gy + h + 10), (gx, gy + h)], fill='#7e6a52', stroke=P.OUT, stroke_width=P.SW))
+    for k in range(1, 4):  # the stretcher bars on the canvas's back
+        yy = gy + h * k / 4
+        rec.append(line(gx - 42, yy - 6 * (2 - k) / 2, gx - 2, yy, stroke='#5a4630', stroke_width=5))
     d.out(named('painting_open', rec, hidden=True))
     sx, sy = STICK_AT
     d.out(named('wand', [P.stick(d, 2.2), rect(-50, -80, 100, 160, fill='#000', fill_opacity=0)], sx, sy, hidden=True))
