@@ -82,7 +82,8 @@ protected:
 class CloseupRoom12_1 : public CloseupOf<Room12> {
 public:
     CloseupRoom12_1() : CloseupOf("CloseupRoom12_1") {
-        pickUp("hint_2", kTiles);
+        // The scene's sketch of the tiles goes with them.
+        pickUp("hint_2", kTiles, [this] { scene().hide("hint_2"); });
         onUse("btn_magic", kStick, [this] {
             sound("Magic");
             hide("wand", mirrored);

@@ -89,6 +89,7 @@ TEST_F(Chapter12, WalkthroughPlaysFromTheStartTextToTheExit) {
     EXPECT_FALSE(kept->shown("key")) << "taken from the box";
     EXPECT_TRUE(holds("ItemGateKeyRoom12"));
     EXPECT_FALSE(holds("ItemTiles")) << "set into the wall";
+    EXPECT_FALSE(kept->shown("hint_2")) << "the scene's tiles went with the close-up's";
 
     play(walkthroughBetween("# say: Tap the painting on the left", "# say: The gate stands open"));
     EXPECT_TRUE(kept->shown("painting_open"));

@@ -97,10 +97,11 @@ def painting_open(d, w, h, t=9):
            rect(-w / 2, -h / 2, w, h, fill='#2e1310'),
            poly([(-w / 2, h / 2), (w / 2, h / 2), (w / 2 - 12, h / 2 - 14), (-w / 2 + 12, h / 2 - 14)], fill=P.ROSE_DARK)]
     # the swung panel, seen edge-on to the left
-    out.append(poly([(-w / 2 - t, -h / 2 - t), (-w / 2 - t - 0.32 * w, -h / 2 - t - 16), (-w / 2 - t - 0.32 * w, h / 2 + t + 16),
+    sw = 0.16 * w
+    out.append(poly([(-w / 2 - t, -h / 2 - t), (-w / 2 - t - sw, -h / 2 - t - 12), (-w / 2 - t - sw, h / 2 + t + 12),
                      (-w / 2 - t, h / 2 + t)], fill=P.BRONZE_DARK, stroke=P.OUT, stroke_width=P.SW))
-    out.append(poly([(-w / 2 - t - 4, -h / 2 - t + 4), (-w / 2 - t - 0.32 * w + 6, -h / 2 - t - 8),
-                     (-w / 2 - t - 0.32 * w + 6, h / 2 + t + 8), (-w / 2 - t - 4, h / 2 + t - 4)], fill='#7e6a52'))
+    out.append(poly([(-w / 2 - t - 4, -h / 2 - t + 4), (-w / 2 - t - sw + 5, -h / 2 - t - 6),
+                     (-w / 2 - t - sw + 5, h / 2 + t + 6), (-w / 2 - t - 4, h / 2 + t - 4)], fill='#7e6a52'))
     return '\n'.join(out)
 
 
@@ -179,9 +180,15 @@ def build(out_path):
     d.out(named('painting_open', painting_open(d, PW, PH), px, py, hidden=True))
     nx, ny = NICHE
     d.out(g(niche(d), transform=f'translate({nx} {ny})'))
-    # the loose tiles on the shelf, only a sketch at this size
-    d.out(g(P.tiles_item(d, 0.55), transform=f'translate({nx + 44} {ny + 40})'))
-    d.out(named('wand', P.wand_seal(d, 20), nx, ny - 18))
+    # the discs' clue, small, under the seal that hides it
+    clue = [rect(-30, -24, 60, 48, fill='#f2d0ae', stroke=P.OUT, stroke_width=1)]
+    for i, deg in enumerate((90, 180, 0, 180)):
+        clue.append(g(P.arrow_circle(6, deg, P.ROSE_DARK if i == 0 else P.TEAL, ring=P.BRONZE_DARK),
+                      transform=f'translate({-21 + i * 14} 6)'))
+    d.out(g(clue, transform=f'translate({nx} {ny - 16})'))
+    # the loose tiles on the shelf, a sketch at this size (gone once taken in the close-up)
+    d.out(named('hint_2', P.tiles_item(d, 0.55), nx + 44, ny + 40))
+    d.out(named('wand', P.wand_seal(d, 26), nx, ny - 16))
     # the pairs wall
     d.out(named('wallpuzzle_tablets', pairs_wall(d), *PAIRS))
     d.out(named('wallpuzzle_open', pairs_open(d), *PAIRS, hidden=True))
