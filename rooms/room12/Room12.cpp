@@ -240,7 +240,10 @@ public:
     CloseupRoom12_7() : CloseupOf("CloseupRoom12_7") {
         onUse("btn_activate_puzzle", kTiles, [this] {
             sound("Insert");
-            for (const char* t : kMissingTiles) show(t);
+            for (const char* t : kMissingTiles) {
+                show(t);
+                scene().show(std::string("wallpuzzle_tablets/") + t);  // the scene's small wall too
+            }
             active_ = true;
             hide("btn_activate_puzzle");
             stopTaps("btn_activate_puzzle");

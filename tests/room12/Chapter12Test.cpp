@@ -217,7 +217,10 @@ TEST_F(Chapter12, ThePairsWallWaitsForItsTilesAndIgnoresTouchesWhileTilesTurn) {
     EXPECT_EQ(audio().count("Insert"), 0) << "nothing without the tiles";
     back();
     activateWall();
-    for (int n : {1, 2, 4}) EXPECT_TRUE(cu(7).shown(tile(n)));
+    for (int n : {1, 2, 4}) {
+        EXPECT_TRUE(cu(7).shown(tile(n)));
+        EXPECT_TRUE(scene().shown("wallpuzzle_tablets/" + tile(n))) << "set into the scene's wall too";
+    }
 
     // Find two different faces: the second tap turns both back 0.8 s later, and meanwhile every
     // touch is ignored.

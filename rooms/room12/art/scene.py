@@ -122,7 +122,9 @@ def pairs_wall(d, missing=(1, 2, 4)):
         c, r = (n - 1) % 4, (n - 1) // 4
         x, y = -54 + c * 36, -36 + r * 36
         if n in missing:
+            # an empty socket, and the tile that the close-up sets into it
             out.append(rect(x - 15, y - 15, 30, 30, rx=3, fill='#2e1310', stroke=P.OUT, stroke_width=1.2))
+            out.append(named(f'p{n}', P.tile_back(d, 30), x, y, hidden=True))
         else:
             out.append(g(P.tile_back(d, 30), transform=f'translate({x} {y})'))
     return '\n'.join(out)
