@@ -48,6 +48,12 @@ def picture(d):
     for x in (300, 430):
         out.append(g([rect(-6, -26, 12, 20, fill='#ffd86a', stroke=P.OUT, stroke_width=1.2),
                       line(0, -6, 0, 10, stroke=P.OUT, stroke_width=2)], transform=f'translate({x} {H-58})'))
+    # the painting is done on fifteen panels: fine joints where the game cuts it
+    tw, th = W // COLS, H // ROWS
+    for k in range(1, COLS):
+        out.append(line(k * tw, 0, k * tw, H, stroke=P.OUT, stroke_width=2, opacity=0.45))
+    for k in range(1, ROWS):
+        out.append(line(0, k * th, W, k * th, stroke=P.OUT, stroke_width=2, opacity=0.45))
     # painted border with rosettes at the corners
     out.append(rect(4, 4, W - 8, H - 8, fill='none', stroke=P.WINE, stroke_width=8))
     out.append(rect(12, 12, W - 24, H - 24, fill='none', stroke=P.GOLD, stroke_width=3))
