@@ -254,11 +254,14 @@ def snake_standing(d, s=1.0):
     for yy in (-116, -126, -136):
         out.append(line(0, yy * s, 16 * s, yy * s, stroke='#9a7a34', stroke_width=1.2))
     # head
-    out.append(ellipse(8 * s, -170 * s, 14 * s, 10 * s, fill='#c69a45', stroke=OUT, stroke_width=SW))
-    out.append(circle(2 * s, -172 * s, 2.6 * s, fill='#1b0d08'))
-    out.append(circle(14 * s, -172 * s, 2.6 * s, fill='#1b0d08'))
-    out.append(path(f'M{f(8*s)},{f(-160*s)} l0,{f(10*s)} m0,0 l{f(-4*s)},{f(5*s)} m{f(4*s)},{f(-5*s)} l{f(4*s)},{f(5*s)}',
-                    fill='none', stroke='#c0392b', stroke_width=1.6))
+    out.append(path(f'M{f(-12*s)},{f(-168*s)} C{f(-12*s)},{f(-186*s)} {f(28*s)},{f(-186*s)} {f(28*s)},{f(-168*s)} '
+                    f'C{f(28*s)},{f(-158*s)} {f(18*s)},{f(-154*s)} {f(8*s)},{f(-154*s)} C{f(-2*s)},{f(-154*s)} {f(-12*s)},{f(-158*s)} {f(-12*s)},{f(-168*s)} Z',
+                    fill='#c69a45', stroke=OUT, stroke_width=SW))
+    for ex in (-1, 17):
+        out.append(ellipse(ex * s, -171 * s, 4 * s, 3.2 * s, fill='#f6e2a4', stroke=OUT, stroke_width=1))
+        out.append(ellipse(ex * s, -171 * s, 1.2 * s, 2.8 * s, fill='#1b0d08'))
+    out.append(path(f'M{f(8*s)},{f(-154*s)} l0,{f(10*s)} l{f(-4*s)},{f(5*s)} m{f(4*s)},{f(-5*s)} l{f(4*s)},{f(5*s)}',
+                    fill='none', stroke='#c0392b', stroke_width=1.8))
     # bands on the coils
     for x in (-40, -20, 20, 40):
         out.append(path(f'M{f(x*s)},{f(-20*s)} q{f(4*s)},{f(16*s)} 0,{f(34*s)}', fill='none', stroke='#7a5a22',
