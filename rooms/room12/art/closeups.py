@@ -63,6 +63,7 @@ def closeup1(out):
     d.add_def('<linearGradient id="ndark" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2e1310" stop-opacity="0.8"/>'
               '<stop offset="1" stop-color="#2e1310" stop-opacity="0.25"/></linearGradient>')
     d.out(background(d, 21))
+    d.out(P.crow_steps(92, 758, 26, st=8, pitch=60))
     d.out(P.carved_frame(110, 50, 630, 400, depth=18, fill_in=P.ROSE_DARK))
     d.out(rect(110, 50, 630, 400, fill='url(#ndark)'))
     # the niche's floor shelf and a ledge on the right
@@ -70,6 +71,7 @@ def closeup1(out):
     d.out(rect(470, 228, 200, 20, fill=P.ROSE_LIGHT, stroke=P.OUT, stroke_width=P.SW))
     d.out(rect(470, 248, 200, 10, fill=P.ROSE_DEEP, opacity=0.5))
     d.out(P.cracks(31, 130, 70, 590, 340, n=8))
+    d.out(g(P.oil_lamp(1.6), transform='translate(640 410)'))
     # the panel on the back wall: the seal lies over the carving it hides
     d.out(P.carved_frame(200, 140, 260, 220, depth=10, fill_in='#e0aa86'))
     d.out(named('hint_1', disc_clue(d), 330, 250, hidden=True))
@@ -86,6 +88,11 @@ def closeup1(out):
 def closeup2(out):
     d = Doc('c2', (0, 0, 850, 540))
     d.out(background(d, 22, floor_y=400))
+    d.out(P.crow_steps(0, 850, 40, st=9, pitch=70))
+    for x in (90, 760):
+        d.out(rect(x - 22, 60, 44, 345, fill=P.ROSE_LIGHT, stroke=P.OUT, stroke_width=P.SW))
+        d.out(rect(x - 30, 58, 60, 16, fill=P.ROSE_PALE, stroke=P.OUT, stroke_width=P.SW))
+        d.out(rect(x + 8, 74, 14, 331, fill=P.ROSE_DARK, opacity=0.5))
     cx, cy, s = 425, 440, 2.2
     d.out(g(P.chest(d, s), transform=f'translate({cx} {cy})'))
     d.out(named('chest_open', [P.chest(d, s, open_=True)], cx, cy, hidden=True))
@@ -147,6 +154,8 @@ def closeup3(out):
 def closeup4(out):
     d = Doc('c4', (0, 0, 850, 540))
     d.out(background(d, 24, floor_y=470))
+    d.out(P.crow_steps(0, 850, 20, st=6, pitch=50))
+    d.out(g(P.oil_lamp(1.3), transform='translate(680 462)'))
     gw, gh = 300, 360
     d.out(g([P.doorway(d, gw, gh), P.gate_bars(d, gw, gh)], transform=f'translate(425 470)'))
     d.out(named('key', [g(P.key_shape(d, 1.0), transform='rotate(90)')], 425, 470 - gh / 2 + 30, hidden=True))

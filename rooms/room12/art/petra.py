@@ -113,6 +113,35 @@ def carved_frame(x, y, w, h, depth=8, fill_in=None):
     return '\n'.join(out)
 
 
+def crow_steps(x0, x1, base, st=7, pitch=53):
+    """A frieze of Nabataean crow-steps standing on a cornice at `base`."""
+    out = [rect(x0, base, x1 - x0, st + 1, fill=ROSE_PALE, stroke=OUT, stroke_width=1.5),
+           rect(x0, base + st + 1, x1 - x0, st * 0.6, fill=ROSE_DEEP, opacity=0.45)]
+    w = [pitch * 0.38, pitch * 0.25, pitch * 0.12]
+    x = x0 + pitch / 2
+    while x < x1 - pitch / 3:
+        ps = [(x - w[0], base), (x - w[0], base - st), (x - w[1], base - st), (x - w[1], base - 2 * st),
+              (x - w[2], base - 2 * st), (x - w[2], base - 3 * st), (x + w[2], base - 3 * st), (x + w[2], base - 2 * st),
+              (x + w[1], base - 2 * st), (x + w[1], base - st), (x + w[0], base - st), (x + w[0], base)]
+        out.append(poly(ps, fill=ROSE_LIGHT, stroke=OUT, stroke_width=1.2))
+        out.append(poly([(x + w[2], base - 3 * st), (x + w[2], base - 2 * st), (x + w[1], base - 2 * st), (x + w[1], base - st),
+                         (x + w[0], base - st), (x + w[0], base), (x + w[0] - st * 0.5, base), (x + w[0] - st * 0.5, base - st * 0.6),
+                         (x + w[1] - st * 0.5, base - st * 0.6), (x + w[1] - st * 0.5, base - 1.6 * st),
+                         (x + w[2] - st * 0.5, base - 1.6 * st), (x + w[2] - st * 0.5, base - 2.6 * st)], fill=ROSE_DARK, opacity=0.6))
+        x += pitch
+    return '\n'.join(out)
+
+
+def oil_lamp(s=1.0):
+    """A Nabataean clay lamp with its flame."""
+    return '\n'.join([ellipse(0, 0, 22 * s, 9 * s, fill='#c47a52', stroke=OUT, stroke_width=SW),
+                      path(f'M{f(16*s)},{f(-3*s)} L{f(32*s)},{f(-6*s)} L{f(30*s)},{f(2*s)} Z', fill='#c47a52', stroke=OUT, stroke_width=1.5),
+                      circle(0, -2 * s, 5 * s, fill='#8a4a2c'),
+                      ellipse(32 * s, -16 * s, 10 * s, 14 * s, fill='#ffe9a0', opacity=0.45),
+                      path(f'M{f(31*s)},{f(-6*s)} C{f(26*s)},{f(-14*s)} {f(32*s)},{f(-20*s)} {f(33*s)},{f(-26*s)} '
+                           f'C{f(37*s)},{f(-18*s)} {f(38*s)},{f(-12*s)} {f(31*s)},{f(-6*s)} Z', fill='#ffb43c', stroke='#c8641e', stroke_width=1)])
+
+
 def shadow(cx, cy, rx, ry, op=0.3):
     return ellipse(cx, cy, rx, ry, fill=ROSE_DEEP, opacity=op)
 
