@@ -36,6 +36,7 @@ const char* kHelp =
     "  --quit-after       with --replay in a window: close when the script is over\n"
     "  --data DIR         the game's data folder (found next to the program by default)\n"
     "  --screenshot FILE  save what the window shows as a PNG, then quit (--screenshot-after S)\n"
+    "  --seed N           shuffle puzzles with this seed (replays use the headless seed by default)\n"
     "  --first-frame      print the monotonic time of the first frame shown, then quit (benchmarks)\n"
     "\n"
     "Keys: Escape goes back, F11 toggles fullscreen, F3 shows touch areas, F2 logs the scene tree.\n";
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     std::string userDir, replayFile, dataDir, screenshotFile;
     double screenshotAfter = 1.0;
     int chapter = 0;
+    uint64_t seed = 0;
     bool headless = false, fullscreen = false, quitAfter = false, firstFrame = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
             else if (a == "--data") dataDir = value("--data");
             else if (a == "--screenshot") screenshotFile = value("--screenshot");
             else if (a == "--screenshot-after") screenshotAfter = std::stod(value("--screenshot-after"));
+            else if (a == "--seed") seed = std::stoull(value("--seed"));
             else return fail("unknown option " + a + " (try --help)");
         } catch (const std::exception& e) {
             return fail(e.what());
@@ -110,6 +113,8 @@ int main(int argc, char** argv) {
         // A window opens at the canvas size, one pixel per unit; fullscreen is bigger.
         if (!headless) eng::prefetchPages(o.dataFolder + "/library", {"MainMenu"}, !fullscreen);
         o.headless = headless;
+        // A walkthrough deals shuffled puzzles as the headless run did, so it plays in a window too.
+        o.seed = seed ? seed : (replayFile.empty() ? 0 : eng::kHeadlessSeed);
         o.fullscreen = fullscreen;
         o.title = "Travelume";
         o.storeFolder = userDir;

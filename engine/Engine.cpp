@@ -35,7 +35,7 @@ Engine::Engine(EngineOptions o) : headless_(o.headless), dataFolder_(o.dataFolde
         audio_ = o.audio ? std::move(o.audio) : std::make_unique<RecordingAudio>();
         system_ = o.system ? std::move(o.system) : std::make_unique<FakeSystem>();
         net_ = o.net ? std::move(o.net) : std::make_unique<FakeNet>();
-        random_.seed(o.seed ? o.seed : 12345);
+        random_.seed(o.seed ? o.seed : kHeadlessSeed);
     } else {
         SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -54,7 +54,8 @@ Engine::Engine(EngineOptions o) : headless_(o.headless), dataFolder_(o.dataFolde
         audio_ = o.audio ? std::move(o.audio) : makeSdlAudio(dataFolder_ + "/sounds");
         system_ = o.system ? std::move(o.system) : makeSdlSystem();
         net_ = o.net ? std::move(o.net) : makeNet(dataFolder_);
-        random_.seed(o.seed ? o.seed : std::random_device{}());
+        if (o.seed) random_.seed(o.seed);
+        else random_.seed(std::random_device{}(), false);
     }
     if (o.store) {
         store_ = std::move(o.store);

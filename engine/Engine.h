@@ -19,6 +19,9 @@ struct SDL_Window;
 
 namespace eng {
 
+// The seed of every headless run, so a replay deals the same shuffles each time.
+inline constexpr uint64_t kHeadlessSeed = 12345;
+
 struct EngineOptions {
     std::string dataFolder;        // library/, sounds/, fonts/, settings.json
     bool headless = false;         // no window, stepped clock, null renderer
@@ -31,7 +34,7 @@ struct EngineOptions {
     std::unique_ptr<Audio> audio;  // default: SDL_mixer (window) or recording (headless)
     std::unique_ptr<System> system;
     std::unique_ptr<Net> net;
-    uint64_t seed = 0;             // 0: random seed (window), fixed seed (headless)
+    uint64_t seed = 0;             // 0: random seed (window), kHeadlessSeed (headless)
     std::string prefOrg = "quendle", prefApp = "game";
 };
 

@@ -9,7 +9,11 @@ Random* currentRandom = nullptr;
 }
 
 Random& Random::current() {
-    static Random fallback{std::random_device{}()};
+    static Random fallback = [] {
+        Random r;
+        r.seed(std::random_device{}(), false);
+        return r;
+    }();
     return currentRandom ? *currentRandom : fallback;
 }
 

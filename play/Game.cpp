@@ -1,6 +1,7 @@
 #include "play/Game.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "play/Inventory.h"
 #include "play/Room.h"
 #include "play/RoomTable.h"
@@ -47,6 +48,8 @@ void Game::gotoRoom(int n) {
         release(room);
         room.reset();
     }
+    // A replay or a test deals each chapter's shuffles the same way however it got there.
+    eng::Random::current().restart(static_cast<uint64_t>(n));
     auto scene = RoomTable::createRoom(n);
     if (!scene) {
         // Until every chapter is built, an unbuilt one sends the player back to the carousel.

@@ -77,32 +77,30 @@ void PlayView::onPress(const std::string& path, std::function<void()> fn) {
     child(path).on(eng::EventType::Press, [fn = std::move(fn)](eng::Event&) { fn(); });
 }
 
-void PlayView::onUse(const std::string& path, const Item& item, std::function<void()> fn) {
-    onTap(path, [item, fn = std::move(fn)] {
+void PlayView::withItem(const std::string& path, const Item& item, bool consume, bool press, std::function<void()> fn) {
+    auto rule = [item, consume, fn = std::move(fn)] {
         if (!selected(item)) return;
-        use(item);
+        if (consume) use(item);
         fn();
-    });
+    };
+    if (press) onPress(path, std::move(rule));
+    else onTap(path, std::move(rule));
+}
+
+void PlayView::onUse(const std::string& path, const Item& item, std::function<void()> fn) {
+    withItem(path, item, true, false, std::move(fn));
 }
 
 void PlayView::onTapWith(const std::string& path, const Item& item, std::function<void()> fn) {
-    onTap(path, [item, fn = std::move(fn)] {
-        if (selected(item)) fn();
-    });
+    withItem(path, item, false, false, std::move(fn));
 }
 
 void PlayView::onPressUse(const std::string& path, const Item& item, std::function<void()> fn) {
-    onPress(path, [item, fn = std::move(fn)] {
-        if (!selected(item)) return;
-        use(item);
-        fn();
-    });
+    withItem(path, item, true, true, std::move(fn));
 }
 
 void PlayView::onPressWith(const std::string& path, const Item& item, std::function<void()> fn) {
-    onPress(path, [item, fn = std::move(fn)] {
-        if (selected(item)) fn();
-    });
+    withItem(path, item, false, true, std::move(fn));
 }
 
 void PlayView::takeOn(const std::string& path, const std::string& item, eng::Point from, std::function<void()> then,

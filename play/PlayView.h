@@ -117,6 +117,7 @@ protected:
     virtual PlayView* mirrorView() const { return nullptr; }
 
 private:
+    void withItem(const std::string& path, const Item& item, bool consume, bool press, std::function<void()> fn);
     void takeOn(const std::string& path, const std::string& item, eng::Point from, std::function<void()> then,
                 bool press);
 };

@@ -1,5 +1,5 @@
-// Chapters 1 to 5 in one game, from a fresh record and the title screen's play button, each
-// chapter played by its walkthrough file and handed over to the next by the game itself.
+// Every chapter built so far, in one game, from a fresh record and the title screen's play button,
+// each played by its walkthrough file and handed over to the next by the game itself.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,10 +16,11 @@ namespace {
 class Sequence : public testing_support::GameFixture {};
 }  // namespace
 
-TEST_F(Sequence, ChaptersOneToFiveFromAFreshRecord) {
-    constexpr int kLast = 5;
-    for (int n = 1; n <= kLast; ++n)
-        if (!RoomTable::hasRoom(n)) GTEST_SKIP() << "chapter " << n << " is not built";
+TEST_F(Sequence, EveryBuiltChapterInOrderFromAFreshRecord) {
+    // The chapters are built in order: 1 to kLast, the first gap ends the journey for now.
+    int kLast = 0;
+    while (kLast < Game::kChapters && RoomTable::hasRoom(kLast + 1)) ++kLast;
+    ASSERT_GE(kLast, 5) << "chapters 1 to 5 are built";
     startGame();
     h->tap("playBtn");
     h->wait(0.3);
@@ -36,7 +37,7 @@ TEST_F(Sequence, ChaptersOneToFiveFromAFreshRecord) {
         EXPECT_EQ(main->gameInfo["curChapter"], n);
     }
     EXPECT_EQ(recordOnDisk()["curChapter"], kLast);
-    // Chapter 6 is next: its scene, or until it is built the carousel standing on it.
-    if (RoomTable::hasRoom(kLast + 1)) EXPECT_EQ(Game::_instance->currentRoom, kLast + 1);
+    // After the last built chapter: the end screen, or until the next is built the carousel.
+    if (kLast == Game::kChapters) EXPECT_EQ(screenInFront(), "EndScreen");
     else EXPECT_EQ(screenInFront(), "ChapterMenu");
 }

@@ -1,0 +1,24 @@
+"""Writes chapter 10's library entries (scene, close-ups, items) into assets/library.
+
+    python3 rooms/room10/art/make_art.py            # then rebuild: the baker picks up the SVGs
+    python3 rooms/room10/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
+
+The SVGs stay the library's sources and open in any SVG editor; these scripts are where the
+chapter's shapes, positions and palette are easiest to change all at once."""
+import os, sys
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import scene, closeup12, closeup3456, items
+
+LIBRARY = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'library'))
+
+if __name__ == '__main__':
+    out = sys.argv[1] if len(sys.argv) > 1 else LIBRARY
+    scene.build(f'{out}/Room10.svg')
+    closeup12.build_1(f'{out}/CloseupRoom10_1.svg')
+    closeup12.build_2(f'{out}/CloseupRoom10_2.svg')
+    closeup3456.build_3(f'{out}/CloseupRoom10_3.svg')
+    closeup3456.build_4(f'{out}/CloseupRoom10_4.svg')
+    closeup3456.build_5(f'{out}/CloseupRoom10_5.svg')
+    closeup3456.build_6(f'{out}/CloseupRoom10_6.svg')
+    items.build(out)

@@ -1,0 +1,20 @@
+"""Writes chapter 8's library entries (scene, close-ups, items) into assets/library.
+
+    python3 rooms/room8/art/make_art.py            # then rebuild: the baker picks up the SVGs
+    python3 rooms/room8/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
+
+The SVGs stay the library's sources and open in any SVG editor; these scripts are where the
+chapter's shapes, positions and palette are easiest to change all at once (positions: layout.py)."""
+import os, sys
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import scene, closeup1, closeup2, closeup3, closeup4, closeup5, closeup6, closeup7, items
+
+LIBRARY = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'library'))
+
+if __name__ == '__main__':
+    out = sys.argv[1] if len(sys.argv) > 1 else LIBRARY
+    scene.build(f'{out}/Room8.svg')
+    for n, m in enumerate((closeup1, closeup2, closeup3, closeup4, closeup5, closeup6, closeup7), 1):
+        m.build(f'{out}/CloseupRoom8_{n}.svg')
+    items.build(out)
