@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/Random.h"
 #include "play/Game.h"
 #include "play/Inventory.h"
 #include "rooms/room12/SwitchGame.h"
@@ -111,6 +112,19 @@ TEST_F(Chapter12, WalkthroughPlaysFromTheStartTextToTheExit) {
     EXPECT_TRUE(chapter13 || (screenInFront() == "ChapterMenu" && logged("Chapter 13 is not built yet")))
         << screenInFront();
 }
+
+// The pairs wall and the painting are shuffled: the walkthrough must open them whatever the draw.
+class Chapter12Shuffles : public Chapter12, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(Chapter12Shuffles, TheWalkthroughOpensEveryShuffle) {
+    eng::Random::current().seed(GetParam());
+    enterChapter();
+    std::shared_ptr<Room> kept = Game::room;
+    play(walkthroughText());
+    EXPECT_EQ(kept->roomState, "over");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Chapter12Shuffles, ::testing::Values(1u, 2u, 3u, 77u, 1234u, 98765u));
 
 TEST_F(Chapter12, SymbolsAreJudgedOnlyAfterFourDifferentPresses) {
     enterAndLook();
