@@ -113,6 +113,7 @@ void SwitchGame::cut() {
         eng::Point p = positionPoint(at);
         holder->setPosition(p.x, p.y);
         holder->addChild(tile);
+        pictures_[static_cast<size_t>(at)] = tile;
         holder->on(eng::EventType::Tap, [this, at](eng::Event&) { tapPosition(at); });
         addChild(holder);
         bitmaps[static_cast<size_t>(at)] = holder;
@@ -121,18 +122,12 @@ void SwitchGame::cut() {
 
 // Each container shows the picture and carries the name of the tile the board puts there.
 void SwitchGame::showBoard() {
-    std::array<eng::NodePtr, SwitchBoard::kTiles> pictures;
-    std::array<std::string, SwitchBoard::kTiles> names;
-    for (auto& holder : bitmaps) {
-        int tile = std::stoi(holder->name().substr(4));
-        pictures[static_cast<size_t>(tile - 1)] = holder->children().front();
-        holder->removeAllChildren();
-    }
+    for (auto& holder : bitmaps) holder->removeAllChildren();
     for (int at = 0; at < SwitchBoard::kTiles; ++at) {
         int tile = board_.tileAt(at);
         auto& holder = bitmaps[static_cast<size_t>(at)];
         holder->setName(partName(tile));
-        holder->addChild(pictures[static_cast<size_t>(tile - 1)]);
+        holder->addChild(pictures_[static_cast<size_t>(tile - 1)]);
     }
 }
 

@@ -91,6 +91,7 @@ private:
     void showBoard();
 
     SwitchBoard board_;
+    std::array<eng::NodePtr, SwitchBoard::kTiles> pictures_;  // tile n's picture at n − 1
     eng::NodePtr frame_;
     float tileW_ = 0, tileH_ = 0;
 };
