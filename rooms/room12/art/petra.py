@@ -425,7 +425,6 @@ def face(d, k, size=100):
             ex, ey = math.cos(t) * r * 0.95, -r * 0.45 + math.sin(t) * r * 0.6 + r * 0.25
             out.append(path(f'M0,{f(-r*0.45)} Q{f(ex*0.5)},{f(-r*0.45 + math.sin(t)*r*0.7)} {f(ex)},{f(ey)}',
                             fill='none', stroke=lo, stroke_width=r * 0.2, stroke_linecap='round'))
-        out.append(path(f'M0,{f(-r*0.45)} Q0,{f(-r*0.45)} 0,{f(-r*0.45)}', fill='none'))
         out.append(circle(-r * 0.12, -r * 0.3, r * 0.09, fill='#8a5a2c'))
         out.append(circle(r * 0.1, -r * 0.28, r * 0.09, fill='#8a5a2c'))
     elif k == 5:  # urn
@@ -511,7 +510,6 @@ def key_shape(d, s=1.0, big=False):
     if big:
         out.append(path(f'M{f(L*0.55)},{f(3.5*s)} v{f(10*s)} h{f(6*s)} v{f(-5*s)} h{f(4*s)} v{f(8*s)} h{f(6*s)} v{f(-13*s)} Z',
                         fill=fill, stroke=OUT, stroke_width=SW))
-        out.append(symbol(3, 6 * s, col=OUT, fill=GOLD) if False else '')
         out.append(circle(-L * 0.7, 0, 8 * s, fill='none', stroke=TEAL, stroke_width=2 * s))
     else:
         out.append(path(f'M{f(L*0.6)},{f(3.5*s)} v{f(9*s)} h{f(8*s)} v{f(-9*s)} Z', fill=fill, stroke=OUT, stroke_width=SW))
