@@ -264,6 +264,17 @@ TEST_F(Chapter12, ThePairsWallWaitsForItsTilesAndIgnoresTouchesWhileTilesTurn) {
     h->wait(0.2);
     EXPECT_EQ(state(7, tile(a)), 7);
     EXPECT_EQ(state(7, tile(b)), 7);
+
+    // Leaving while two tiles are open does not leave the wall stuck.
+    tapIn(7, tile(a));
+    tapIn(7, tile(b));
+    back();
+    h->wait(0.9);
+    open(7);
+    EXPECT_EQ(state(7, tile(a)), 7) << "turned back while the player was away";
+    inserts = audio().count("Insert");
+    tapIn(7, tile(other));
+    EXPECT_EQ(audio().count("Insert"), inserts + 1) << "the wall takes touches again";
 }
 
 TEST_F(Chapter12, TheSolvedWallOpensOnTheGateKey) {
