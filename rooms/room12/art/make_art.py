@@ -1,0 +1,22 @@
+"""Writes chapter 12's library entries (scene, close-ups, items, the picture-swap game) into
+assets/library.
+
+    python3 rooms/room12/art/make_art.py            # then rebuild: the baker picks up the SVGs
+    python3 rooms/room12/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
+
+The SVGs stay the library's sources and open in any SVG editor; these scripts are where the
+chapter's shapes, positions and palette (petra.py) are easiest to change all at once."""
+import os, sys
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import scene, closeups, items, game
+
+LIBRARY = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'library'))
+
+if __name__ == '__main__':
+    out = sys.argv[1] if len(sys.argv) > 1 else LIBRARY
+    scene.build(f'{out}/Room12.svg')
+    closeups.build(out)
+    items.build(out)
+    game.build_game(f'{out}/SwitchGame.svg')
+    game.build_frame(f'{out}/yellowframe.svg')
