@@ -20,6 +20,7 @@
 #include "engine/SdlRenderer.h"
 #include "play/Game.h"
 #include "play/Room.h"
+#include "play/RoomTable.h"
 #include "ui/ChapterMenu.h"
 
 using Clock = std::chrono::steady_clock;
@@ -219,6 +220,26 @@ int main() {
     room.roomReady(true);
     double exitFrame = median(45, [&] { engine.step(); engine.render(); });
     row("exit transition frame", exitFrame, "ms");
+
+    // Every other chapter built: the hand-over to its first frame (the game replaced as the chapter
+    // menu does, the scene made, its pages read and drawn), a zoom-in frame, and its steady frame
+    // against the floor.
+    std::printf("\n%-9s %12s %12s %12s %12s %8s\n", "chapter", "enter ms", "zoom-in ms", "scene ms", "floor ms", "ratio");
+    for (int n = 2; n <= travelume::Game::kChapters; ++n) {
+        if (!travelume::RoomTable::hasRoom(n)) continue;
+        auto t = Clock::now();
+        main->gotoGame();
+        main->game->gotoRoom(n);
+        engine.step();
+        engine.render();
+        double enter = msSince(t);
+        double zoomIn = median(20, [&] { engine.step(); engine.render(); });
+        for (int i = 0; i < 120; ++i) engine.step();
+        double steady = engineFrame(engine, 120);
+        double steadyFloor = floorFrame(sdl, plainDrawList(engine.stage().root(), scale, ox), 120);
+        std::printf("%-9d %12.3f %12.3f %12.3f %12.3f %8.2f\n", n, enter, zoomIn, steady, steadyFloor, steady / steadyFloor);
+    }
+    std::printf("(targets: enter < 100 ms; ratio <= 1.25)\n\n");
 
     // The chapter carousel while it slides.
     main->chapters->bringToFront();
