@@ -273,7 +273,7 @@ def build_7(out):
         o.append(g(shape(LINE_SHAPES[i], 10, LINE_COLOURS[i]), transform=f'translate(690 {y})'))
     sx, sy = px, py - 80    # the phone's screen
     o.append(named('phone_on', [circle(0, 0, 10, fill=LED, opacity=0.3), circle(0, 0, 5, fill=LED, stroke=INK, stroke_width=1.2)], px + 100, py - 120, hidden=True))
-    o.append(named('phone_off', place(handset(d, PHONE_S), (0, 0), PHONE_S * 0.95), px, py - 12, hidden=True))
+    o.append(named('phone_off', place(handset(d, PHONE_S * 0.8), (0, 0), PHONE_S * 0.8), px, py - 18, hidden=True))
     o.append(named('phone_unfinished', [rect(-70, -28, 140, 56, rx=6, fill=SCREEN)] +
                    [rect(-60 + i * 20, -12, 16, 24, rx=3, fill=LINE_COLOURS[k - 1]) for i, k in enumerate(COLOUR_STARTS)] +
                    [text(0, -16, 'SORT LINES', font_family=FONT, font_size=9, font_weight='bold', fill=LED, text_anchor='middle')], sx, sy, hidden=True))

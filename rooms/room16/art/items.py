@@ -18,7 +18,7 @@ def scaled(fn, s, extra=''):
 
 def build(out):
     item('ItemCanRoom16', scaled(spray_can, 1.1, ' translate(0 2)'), out, 'A can of red spray paint')
-    item('ItemPhoneRoom16', scaled(handset, 0.85, ' rotate(-35)'), out, 'The service phone\'s handset')
+    item('ItemPhoneRoom16', scaled(handset, 0.68, ' rotate(-30) translate(-4 -4)'), out, 'The service phone\'s handset')
     item('ItemKeyRoom16', scaled(key, 1.05, ' rotate(-30) translate(4 0)'), out, 'The small brass suitcase key')
     item('ItemScissorsRoom16', scaled(scissors, 0.95, ' rotate(-40) translate(2 0)'), out, 'Orange-handled scissors')
     item('ItemTapeRoom16', scaled(tape_roll, 1.05, ' translate(-2 -3)'), out, 'A roll of silver duct tape')

@@ -201,13 +201,19 @@ def wall_phone(doc, s=1.0):
 
 
 def handset(doc, s=1.0):
-    """The phone's handset, about 84 x 26 lying on its side."""
+    """The phone's handset, about 90 x 40 lying on its back: a curved grip between a flared ear
+    cup and mouth cup (facing down), their grilles dark, and the stub of its coiled cord."""
     h = doc.lin([(0, '#f4f2ea'), (1, '#a9a394')], 0, 0, 0, 1)
     w = sw(s)
-    return [path('M-42,-6 C-42,-16 -28,-16 -26,-8 L26,-8 C28,-16 42,-16 42,-6 L42,6 C42,14 28,14 26,6 L-26,6 C-28,14 -42,14 -42,6Z',
-                 fill=f'url(#{h})', stroke=INK, stroke_width=w, stroke_linejoin='round'),
-            ellipse(-34, 0, 5, 7, fill='#8c8778'), ellipse(34, 0, 5, 7, fill='#8c8778'),
-            line(-22, -3, 22, -3, stroke='#ffffff', stroke_width=2, opacity=0.6)]
+    cup = 'M-16,-6 C-16,-14 16,-14 16,-6 L20,12 C20,18 -20,18 -20,12Z'
+    return [path('M-30,2 C-20,-12 20,-12 30,2', stroke=INK, stroke_width=14 + w * 2, fill='none', stroke_linecap='round'),
+            path('M-30,2 C-20,-12 20,-12 30,2', stroke=f'url(#{h})', stroke_width=14, fill='none', stroke_linecap='round'),
+            g(path(cup, fill=f'url(#{h})', stroke=INK, stroke_width=w, stroke_linejoin='round'), transform='translate(-32 6) rotate(-12)'),
+            g(path(cup, fill=f'url(#{h})', stroke=INK, stroke_width=w, stroke_linejoin='round'), transform='translate(32 6) rotate(12)'),
+            g([ellipse(0, 12, 14, 3.5, fill='#5a5648')] + [circle(x, 12, 1.2, fill='#2b2a24') for x in (-8, -4, 0, 4, 8)], transform='translate(-32 6) rotate(-12)'),
+            g([ellipse(0, 12, 14, 3.5, fill='#5a5648')] + [circle(x, 12, 1.2, fill='#2b2a24') for x in (-8, -4, 0, 4, 8)], transform='translate(32 6) rotate(12)'),
+            path('M40,14 q6,4 2,8 q-6,4 0,8 q6,4 0,8', stroke='#5a5648', stroke_width=3, fill='none', stroke_linecap='round'),
+            path('M-18,-5 C-8,-11 8,-11 18,-5', stroke='#ffffff', stroke_width=2.5, fill='none', opacity=0.6, stroke_linecap='round')]
 
 
 def spray_can(doc, s=1.0):
