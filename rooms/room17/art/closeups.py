@@ -272,7 +272,7 @@ def chest(out):
     for k in range(1, 5):
         bx, by = BUTTONS[k]
         lp.append(named(f'btn{k}', ring_icon(d, k), bx, by))
-    lp.append(f'<g id="key" transform="translate({lx} {ly})">{lock_key(d)}</g>')
+    lp.append(f'<g id="key__lock" transform="translate({lx} {ly})">{lock_key(d)}</g>')
     o.append(named('lock_puzzle', lp, hidden=True))
     write(d, o, 'CloseupRoom17_7', 'The chest and its ring lock.', out)
 
