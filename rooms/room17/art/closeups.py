@@ -142,11 +142,14 @@ def holder(out):
     o.append(rect(346, 46, 428, 448, rx=6, fill='none', stroke=GOLD, stroke_width=3))
     kx, ky = 550, 270
     o.append(rect(kx - 88, ky - 62, 176, 124, rx=6, fill='#3a1a10', stroke=INK, stroke_width=3))
-    o.append(named('key', key_bit_half(d, 2.2), kx - 56, ky - 16))
     for k in range(1, 9):
         sx, sy = sym_at(k)
         o.append(g([circle(sx, sy, 36, fill=STONE_SHADE, stroke=INK, stroke_width=2.4),
                     circle(sx, sy, 28, fill='none', stroke=STONE_DARK, stroke_width=2)]))
+    # the holder: a stone column on the left with a gilt socket at the top (below the key: unnamed
+    # art above it would take its touches)
+    o.append(pedestal(d, 150, 300, 150, 210, 1.0))
+    o.append(named('key', key_bit_half(d, 2.2), kx - 56, ky - 16))
     plate = f'url(#{d.lin([(0, "#e4d8bc"), (1, "#a8977a")], 0, 0, 1, 1)})'
     o.append(named('plate', [rect(-96, -70, 192, 140, rx=8, fill=plate, stroke=INK, stroke_width=3.2),
                              rect(-82, -56, 164, 112, rx=5, fill='none', stroke=STONE_DARK, stroke_width=2),
@@ -155,8 +158,6 @@ def holder(out):
     for k in range(1, 9):
         sx, sy = sym_at(k)
         o.append(named(f'sym{k}', medallion(d, k, 1.0), sx, sy, hidden=True))
-    # the holder: a stone column on the left with a gilt socket at the top
-    o.append(pedestal(d, 150, 300, 150, 210, 1.0))
     o.append(named('skepeter', sceptre_complete(d, 0.78), 225, 196, hidden=True))
     o.append(named('btn_skepeter', tap_area(-80, -70, 160, 140), 225, 300))
     write(d, o, 'CloseupRoom17_5', 'The sceptre holder and the stone plate among the eight symbols.', out)
