@@ -181,7 +181,7 @@ def altar(out):
 RINGS = {1: 222, 2: 176, 3: 130, 4: 86}   # outer radius of spin1..spin4
 GEMS = {1: ('#e0283a', 'square'), 2: ('#2a9a5a', 'circle'), 3: ('#2a6ad8', 'triangle'), 4: ('#f4f4f4', 'diamond')}
 LOCK = (425, 275)
-BUTTONS = {1: (92, 175), 2: (92, 375), 3: (758, 175), 4: (758, 375)}
+BUTTONS = {1: (96, 175), 2: (96, 375), 3: (754, 175), 4: (754, 375)}
 
 
 def gem(shape, colour, r):
@@ -216,15 +216,15 @@ def ring(d, k):
 
 def ring_icon(d, k):
     """The face of button k: four rings, those it turns (k..4) with their gems, the others plain."""
-    o = [circle(0, 0, 46, fill=gold_fill(d), stroke=INK, stroke_width=3.2),
-         circle(0, 0, 38, fill=VELVET_DARK, stroke=INK, stroke_width=2)]
+    o = [circle(0, 0, 58, fill=gold_fill(d), stroke=INK, stroke_width=3.2),
+         circle(0, 0, 50, fill=VELVET_DARK, stroke=INK, stroke_width=2)]
     for j in range(1, 5):
-        r = 34 - (j - 1) * 8
+        r = 44 - (j - 1) * 10
         lit = j >= k
-        o.append(circle(0, 0, r, fill='none', stroke=(GOLD_LIGHT if lit else '#6b3a3a'), stroke_width=(4 if lit else 2)))
+        o.append(circle(0, 0, r, fill='none', stroke=(GOLD_LIGHT if lit else '#6b3a3a'), stroke_width=(5 if lit else 2)))
         if lit:
             colour, shape = GEMS[j]
-            o.append(g(gem(shape, colour, 3.4), transform=f'translate(0 {-r})'))
+            o.append(g(gem(shape, colour, 4.6), transform=f'translate(0 {-r})'))
     return g(o)
 
 
@@ -246,14 +246,14 @@ def chest(out):
     o.append(chest_body(d, x, y, w, h, 1.0))
     o.append(chest_lid(d, x - 8, y - 110, w + 16, 110, 1.0))
     # painted on the lid: the lock as it opens, every ring's gem in one line under the crown
-    em = [circle(0, 0, 40, fill=VELVET_DARK, stroke=GOLD, stroke_width=2.5)]
+    em = [circle(0, 0, 48, fill=VELVET_DARK, stroke=GOLD, stroke_width=3)]
     for j in range(1, 5):
-        r = 36 - (j - 1) * 8
+        r = 42 - (j - 1) * 10
         colour, shape = GEMS[j]
         em.append(circle(0, 0, r, fill='none', stroke=GOLD_LIGHT, stroke_width=2.4))
-        em.append(g(gem(shape, colour, 4.2), transform=f'translate(0 {-r})'))
-    em.append(g(emblem(4, d, 0.4), transform='translate(0 -52)'))
-    o.append(g(em, transform=f'translate(425 {y - 44})'))
+        em.append(g(gem(shape, colour, 5), transform=f'translate(0 {-r})'))
+    em.append(g(emblem(4, d, 0.45), transform='translate(0 -58)'))
+    o.append(g(em, transform=f'translate(425 {y - 50})'))
     o.append(lock_plate(d, 425, 360, 2.0))
     o.append(named('chest_open', [chest_open_inside(d, x - 8, y, w + 16, 1.6), lock_plate(d, 425, 360, 2.0)],
                    hidden=True))
