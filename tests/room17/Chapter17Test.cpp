@@ -146,7 +146,12 @@ TEST_F(Chapter17, TheFloorButtonWaitsForTheSweepAndTheSweepOpensTheCupboard) {
 
 TEST_F(Chapter17, RightSymbolsCountInAnyOrderAndAWrongOneClearsThemAfterHalfASecond) {
     enterAndLook();
+    give("ItemScepter");
+    play("tap closeup_btn_5\nwait 0.3\ntap item:ItemScepter\ntap CloseupRoom17_5/btn_skepeter\nwait 0.3\n");
+    EXPECT_FALSE(cu(5).shown("skepeter")) << "the rod without its ornament does not fit";
+    EXPECT_TRUE(held("ItemScepter"));
     for (int k = 1; k <= 8; ++k) EXPECT_FALSE(cu(5).shown("sym" + std::to_string(k))) << "asleep before the sceptre";
+    play("tap BackButton\nwait 0.3\n");
     placeSceptre();
     EXPECT_TRUE(cu(5).shown("skepeter"));
     EXPECT_TRUE(scene().shown("scepter_placed"));
