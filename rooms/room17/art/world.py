@@ -68,17 +68,18 @@ def arch_path(x, y, w, h):
 
 # --- the sceptre and its ornament -------------------------------------------------------------
 
-def sceptre_rod(d, s=1.0):
-    """The gold rod, upright, origin at its middle; 230 long at scale 1, its empty cup at the top."""
+def sceptre_rod(d, s=1.0, thick=1.0):
+    """The gold rod, upright, origin at its middle; 230 long at scale 1, its empty cup at the top.
+    `thick` widens it for the small item pictures."""
     L = 115 * s
-    w = 9 * s
+    w = 9 * s * thick
     o = [rect(-w, -L, 2 * w, 2 * L, rx=w, fill=gold_h(d), stroke=INK, stroke_width=ow(s))]
     for k, yy in enumerate((-0.78, -0.35, 0.1, 0.55)):
-        o.append(rect(-w * 1.5, yy * L, 3 * w, 12 * s, rx=4 * s, fill=gold_h(d), stroke=INK, stroke_width=ow(s) * 0.8))
-        o.append(circle(0, yy * L + 6 * s, 3.2 * s, fill=('#d22a3a' if k % 2 == 0 else '#2a9a6a'),
+        o.append(rect(-w * 1.5, yy * L, 3 * w, 12 * s * thick, rx=4 * s, fill=gold_h(d), stroke=INK, stroke_width=ow(s) * 0.8))
+        o.append(circle(0, yy * L + 6 * s * thick, 3.2 * s * thick, fill=('#d22a3a' if k % 2 == 0 else '#2a9a6a'),
                         stroke=INK, stroke_width=ow(s) * 0.5))
     # the foot knob
-    o.append(circle(0, L + 4 * s, 11 * s, fill=gold_fill(d), stroke=INK, stroke_width=ow(s)))
+    o.append(circle(0, L + 4 * s, 11 * s * thick, fill=gold_fill(d), stroke=INK, stroke_width=ow(s)))
     # the cup the ornament sits in
     o.append(path(f'M{f(-20 * s)},{f(-L - 14 * s)} Q0,{f(-L + 14 * s)} {f(20 * s)},{f(-L - 14 * s)} '
                   f'L{f(12 * s)},{f(-L - 4 * s)} L{f(-12 * s)},{f(-L - 4 * s)} Z',
@@ -106,9 +107,9 @@ def ornament(d, s=1.0):
     return g(o)
 
 
-def sceptre_complete(d, s=1.0):
+def sceptre_complete(d, s=1.0, thick=1.0):
     """The rod with the ornament in its cup; origin at the rod's middle."""
-    return g([sceptre_rod(d, s), g(ornament(d, s * 0.9), transform=f'translate(0 {f(-115 * s - 44 * s)})')])
+    return g([sceptre_rod(d, s, thick), g(ornament(d, s * 0.9 * thick), transform=f'translate(0 {f(-115 * s - 44 * s * thick)})')])
 
 
 # --- the duster -------------------------------------------------------------------------------
