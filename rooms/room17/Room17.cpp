@@ -184,16 +184,11 @@ public:
             hide("btn_skepeter");
             stopTaps("btn_skepeter");
             for (const auto& s : kSymbols) show(s);
-            sceptreSet_ = true;
             symbols_.setEnabled(true);
             sound("Magic");
             scene().show("scepter_placed");
         });
     }
-
-    // The symbols take touches: the sceptre stands in its holder, no wrong one is showing, the plate not yet moved.
-    bool symbolGameOn() const { return sceptreSet_ && !symbols_.pausing() && !symbols_.solved(); }
-    int symCnt() const { return symbols_.count(); }
 
 private:
     void tint(int n, eng::Color c, float amount) { node(kSymbols[static_cast<size_t>(n - 1)]).setOverlay(c, amount); }
@@ -210,7 +205,6 @@ private:
         });
     }
 
-    bool sceptreSet_ = false;
     // The wrong symbol's red and the right ones' green stay for the pause, whether or not the
     // player still looks: the game must come back on either way.
     OrderLock symbols_{*this, kSymbols, kRightSymbols,
@@ -244,9 +238,6 @@ public:
         onTap("lock_puzzle/key", [this] { turnKey(); });
         pickUp("gate_key", kGateKey);
     }
-
-    bool keyWayFree() const { return keyWayFree_; }
-    const RingLock& rings() const { return rings_; }
 
 private:
     void lockTapped() {
@@ -286,8 +277,6 @@ private:
 class CloseupRoom17_8 : public CloseupOf<Room17> {
 public:
     CloseupRoom17_8() : CloseupOf("CloseupRoom17_8") {}
-
-    const WheelLock& letters() const { return letters_; }
 
 private:
     void lettersSet() {
