@@ -13,7 +13,8 @@ CLOSET = (30, 168, 116, 226)
 GATE = (176, 118, 140, 282)
 NICHE = (352, 150, 146, 245)
 PANEL = (528, 90, 126, 86)
-PEDESTAL = (566, 262, 60, 134)
+PEDESTAL = (548, 262, 46, 134)
+SLAB = (600, 226, 54, 160)    # the stone slab with the plate and the symbols, right of the pedestal
 CUPBOARD = (676, 292, 110, 104)
 CHEST = (566, 440, 150, 58)      # the body; the lid stands on it
 BUTTON = (258, 470)
@@ -21,7 +22,7 @@ SCEPTRE_AT = (731, 270)
 
 OPENERS = {  # closeup_btn_N: top-left, size
     1: (26, 150, 124, 254), 2: (160, 418, 200, 112), 3: (672, 236, 118, 46), 4: (670, 282, 122, 124),
-    5: (540, 184, 112, 222), 6: (346, 140, 158, 262), 7: (556, 408, 172, 104), 8: (526, 84, 130, 98),
+    5: (540, 184, 116, 222), 6: (346, 140, 158, 262), 7: (556, 408, 172, 104), 8: (526, 84, 130, 98),
     9: (170, 104, 152, 300),
 }
 
@@ -123,10 +124,15 @@ def build(path_out):
     # the pedestal of the sceptre holder, its plate and the sceptre set in it
     qx, qy, qw, qh = PEDESTAL
     o.append(pedestal(d, qx, qy, qw, qh, S * 1.2))
-    o.append(rect(qx + 10, qy + 50, qw - 20, 44, rx=3, fill=STONE_SHADE, stroke=INK, stroke_width=1.2))
+    sx, sy, sw, sh = SLAB
+    o.append(rect(sx, sy, sw, sh, rx=3, fill=f'url(#{d.lin([(0, STONE), (1, STONE_SHADE)], 0, 0, 1, 1)})', stroke=INK,
+                  stroke_width=1.2))
+    o.append(rect(sx + 3, sy + 3, sw - 6, sh - 6, rx=2, fill='none', stroke=GOLD, stroke_width=1))
+    pcx, pcy = sx + sw / 2, sy + sh / 2
     for k in range(8):
-        a = math.radians(k * 45)
-        o.append(circle(qx + qw / 2 + 17 * math.cos(a), qy + 72 + 17 * math.sin(a), 2.2, fill=GOLD_DARK))
+        a = math.radians(-90 + k * 45)
+        o.append(circle(pcx + 20 * math.cos(a), pcy + 22 * math.sin(a), 4, fill=STONE_SHADE, stroke=INK, stroke_width=0.8))
+    o.append(rect(pcx - 12, pcy - 9, 24, 18, rx=2, fill='#c9bb9c', stroke=INK, stroke_width=1))
     o.append(named('scepter_placed', sceptre_complete(d, 0.22), qx + qw / 2, qy - 30, hidden=True))
     # the cupboard on the right, the cushion on it with the sceptre
     o += cupboard(d)
@@ -154,7 +160,7 @@ def build(path_out):
     o.append(named('button_pressed', [ellipse(0, 0, 16, 7, fill=gold_fill(d), stroke=INK, stroke_width=1.2),
                                       ellipse(0, 0, 11, 4.5, fill='#8a1422', stroke=INK, stroke_width=1)], bx, by,
                    hidden=True))
-    dust = d.rad([(0, '#8f8576', 0.95), (0.65, '#a59b8a', 0.8), (1, '#a59b8a', 0)])
+    dust = d.rad([(0, '#7a7164', 1), (0.65, '#948a7a', 0.9), (1, '#948a7a', 0)])
     o.append(named('dust', [ellipse(0, 0, 62, 20, fill=f'url(#{dust})'), ellipse(-30, 6, 26, 9, fill=f'url(#{dust})'),
                             ellipse(34, -4, 24, 8, fill=f'url(#{dust})')], bx, by))
     # the openers: invisible areas over the things themselves
