@@ -20,6 +20,7 @@
 #include "engine/SdlRenderer.h"
 #include "play/Game.h"
 #include "play/Room.h"
+#include "play/PlayShell.h"
 #include "play/RoomTable.h"
 #include "ui/ChapterMenu.h"
 
@@ -234,7 +235,12 @@ int main() {
         engine.render();
         double enter = msSince(t);
         double zoomIn = median(20, [&] { engine.step(); engine.render(); });
-        for (int i = 0; i < 120; ++i) engine.step();
+        // The zoom-in over and the start text up: the frame a player then looks at, minus the
+        // narrator, whose text the plain floor does not draw.
+        while (msSince(t) < 1300) engine.step();
+        travelume::Game::_instance->intro->view().hide();
+        engine.step();
+        engine.render();
         double steady = engineFrame(engine, 120);
         double steadyFloor = floorFrame(sdl, plainDrawList(engine.stage().root(), scale, ox), 120);
         std::printf("%-9d %12.3f %12.3f %12.3f %12.3f %8.2f\n", n, enter, zoomIn, steady, steadyFloor, steady / steadyFloor);
