@@ -1,0 +1,182 @@
+// Chapter 19, Eiffel Tower, played through real hit-testing on the baked art: the walkthrough from
+// the start text down the lift, the strongbox's wheels, the screwdriver's two jobs, the shifting
+// panel, the key slots in either order, the memory game's rules, and the lift's three conditions.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Main.h"
+#include "play/Game.h"
+#include "play/Inventory.h"
+#include "play/Room.h"
+#include "support/ChapterFixture.h"
+
+using namespace travelume;
+
+namespace {
+
+const std::string kGuess = "box_closeup/guess_puzzle/";
+const std::string kGuessTap = "CloseupRoom19_6/box_closeup/guess_puzzle/";
+
+class Chapter19 : public testing_support::ChapterFixture<19> {
+protected:
+    bool holds(const std::string& type) { return Inventory::_instance->hasItem(type); }
+    int heard(const std::string& sound) { return audio().count(sound); }
+    std::string sym(int k) { return kGuess + "sym" + std::to_string(k); }
+    int showing() { return cu(6).state(kGuess + "symbol_display/show_sym"); }
+    // The button whose hidden symbol is `s`.
+    int buttonOf(int s) {
+        for (int k = 1; k <= 6; ++k)
+            if (cu(6).state(sym(k)) == s) return k;
+        ADD_FAILURE() << "no symbol " << s;
+        return 1;
+    }
+    void guess(int k) { play("tap " + kGuessTap + "btn" + std::to_string(k) + "\nwait 0.5\n"); }
+    void start() { play("tap " + kGuessTap + "start_button_on\nwait 0.2\n"); }
+    // The memory game open, before START.
+    void atMemoryGame() { enterChapter(); play(walkthroughUntil("tap CloseupRoom19_6/box_closeup/guess_puzzle/start_button_on")); }
+    static std::string section(const std::string& from, const std::string& to) {
+        bool started = from.empty(), ended = false;
+        std::string text = walkthroughText([&](const std::string& line) {
+            started = started || line.find(from) != std::string::npos;
+            ended = ended || (started && !to.empty() && line.find(to) != std::string::npos);
+            return started && !ended ? line : std::string();
+        });
+        EXPECT_TRUE(started && (to.empty() || ended)) << "no section '" << from << "' .. '" << to << "'";
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(Chapter19, WalkthroughPlaysFromTheStartTextDownTheLift) {
+    enterChapter();
+    play(section("", "# say: Press the back button twice, then tap the green strongbox"));
+    EXPECT_TRUE(scene().shown("lens")) << "the fitted lens shows in the scene";
+    EXPECT_TRUE(scene().shown("lens_open"));
+    EXPECT_FALSE(scene().shown("hammer"));
+    EXPECT_FALSE(holds("ItemLensRoom19"));
+
+    play(section("# say: Press the back button twice, then tap the green strongbox", "# say: Press the back button and tap the vent"));
+    EXPECT_FALSE(cu(1).shown("lid"));
+    EXPECT_FALSE(cu(1).shown("num1"));
+    EXPECT_EQ(heard("DoorCreak"), 1);
+
+    play(section("# say: Press the back button and tap the vent", "# say: Select the screwdriver and take out the four bolts of the DANGER"));
+    EXPECT_TRUE(scene().shown("vent_open"));
+    EXPECT_FALSE(scene().shown("key2")) << "taken";
+    EXPECT_TRUE(holds("ItemScrewDriverRoom19")) << "the box's bolts are still in";
+    EXPECT_TRUE(scene().shown("glass_broken"));
+    EXPECT_FALSE(holds("ItemHammerRoom19"));
+
+    play(section("# say: Select the screwdriver and take out the four bolts of the DANGER", "# say: Press the back button. Put the brass key"));
+    EXPECT_FALSE(holds("ItemScrewDriverRoom19")) << "both sets of bolts are out";
+    EXPECT_TRUE(scene().shown("lights"));
+    EXPECT_EQ(heard("MetalDrop"), 1);
+
+    play(section("# say: Press the back button. Put the brass key", "# say: The power is on"));
+    EXPECT_TRUE(scene().shown("key1_inserted") && scene().shown("key2_inserted") && scene().shown("box_open"));
+    EXPECT_FALSE(scene().shown("lights_off")) << "the memory game put the power on";
+    EXPECT_FALSE(cu(7).shown("lights_off"));
+    EXPECT_EQ(heard("PowerOn"), 1);
+    EXPECT_FALSE(scene().closeupOpen(6)) << "the solved game takes the close-up with it";
+
+    std::shared_ptr<Room> kept = Game::room;  // the game moves on past it
+    play(section("# say: The power is on", ""));
+    EXPECT_EQ(heard("Lift"), 1);
+    EXPECT_EQ(heard("CompressedAir"), 1);
+    EXPECT_EQ(kept->roomState, "over");
+    EXPECT_EQ(main->gameInfo["curChapter"], 19);
+    auto disk = recordOnDisk();
+    ASSERT_TRUE(disk.is_object());
+    EXPECT_EQ(disk["curChapter"], 19);
+    bool chapter20 = Game::_instance->currentRoom == 20;
+    EXPECT_TRUE(chapter20 || (screenInFront() == "ChapterMenu" && logged("Chapter 20 is not built yet"))) << screenInFront();
+}
+
+TEST_F(Chapter19, TheStrongboxOpensAtTheRooftopCodeAndOnlyThere) {
+    enterChapter();
+    play(walkthroughUntil("# say: Tap the wooden tool crate"));
+    play("tap closeup_btn_1\nwait 0.3\n");
+    // 7, 2, 9 and 6 taps from the start: one short on the last wheel leaves it shut.
+    for (int n = 1; n <= 3; ++n)
+        for (int t = 0; t < (n == 1 ? 7 : n == 2 ? 2 : 9); ++t) play("tap CloseupRoom19_1/num" + std::to_string(n) + "\n");
+    for (int t = 0; t < 5; ++t) play("tap CloseupRoom19_1/num4\n");
+    play("wait 0.6\n");
+    EXPECT_TRUE(cu(1).shown("lid"));
+    EXPECT_EQ(cu(1).state("num4"), 6);
+    // Leaving at once after the last turn still opens the box.
+    play("tap CloseupRoom19_1/num4\ntap BackButton\nwait 0.6\n");
+    EXPECT_FALSE(cu(1).shown("lid"));
+    EXPECT_FALSE(cu(1).shown("panel"));
+    play("tap closeup_btn_1\nwait 0.3\ntap CloseupRoom19_1/keys\nwait 0.7\nexpect holding ItemKey1Room19\n");
+}
+
+TEST_F(Chapter19, MemoryGameIgnoresEarlyTapsAndAWrongTapDealsAgain) {
+    atMemoryGame();
+    ASSERT_TRUE(cu(6).shown(kGuess + "start_button_on"));
+    guess(1);  // before START: nothing
+    EXPECT_EQ(heard("Buttons"), 7) << "only the panel's seven presses";
+    EXPECT_TRUE(cu(6).shown(sym(1)));
+
+    start();
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(cu(6).shown(sym(k)));
+    int right = buttonOf(showing());
+    guess(right);
+    EXPECT_TRUE(cu(6).shown(sym(right)));
+    guess(right);  // an uncovered symbol: nothing
+    EXPECT_EQ(heard("Buttons"), 8);
+
+    // Leaving keeps the count: back in, START asks for the second symbol again.
+    int second = showing();
+    play("tap BackButton\nwait 0.2\ntap BackButton\nwait 0.2\ntap closeup_btn_6\nwait 0.3\ntap CloseupRoom19_6/btn_electrobox\nwait 0.3\n");
+    EXPECT_TRUE(cu(6).shown(kGuess + "start_button_on"));
+    start();
+    EXPECT_EQ(showing(), second);
+
+    int wrong = buttonOf(second) % 6 + 1;
+    guess(wrong);
+    play("wait 0.5\n");
+    EXPECT_TRUE(cu(6).shown(kGuess + "start_button_on")) << "a new attempt waits";
+    EXPECT_FALSE(cu(6).shown(kGuess + "start_button_off/red"));
+    EXPECT_EQ(showing(), 1);
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(cu(6).shown(sym(k))) << "shown again to learn";
+
+    // A whole new attempt from the new deal solves it.
+    start();
+    for (int n = 0; n < 6; ++n) guess(buttonOf(showing()));
+    play("wait 0.6\n");
+    EXPECT_EQ(heard("PowerOn"), 1);
+    EXPECT_FALSE(scene().closeupOpen(6));
+    EXPECT_FALSE(scene().shown("lights_off"));
+}
+
+TEST_F(Chapter19, BeforeThePowerTheLeverStartsNothingAndTheLiftShowsNothing) {
+    enterChapter();
+    play(walkthroughUntil("# say: Tap the wooden tool crate"));
+    // Before the power: the lever goes down and up and nothing starts; the lift shows nothing.
+    play("tap closeup_btn_7\nwait 0.3\ntap CloseupRoom19_7/btn_power\ntap CloseupRoom19_7/btn_power\ntap CloseupRoom19_7/btn_power\nwait 0.5\n");
+    EXPECT_TRUE(scene().shown("lever_down"));
+    EXPECT_EQ(heard("LeverPulled"), 3);
+    EXPECT_EQ(heard("Lift"), 0);
+    play("tap BackButton\nwait 0.2\ntap closeup_btn_8\nwait 0.3\n");
+    EXPECT_FALSE(cu(8).shown("elevator_on"));
+    play("tap BackButton\nwait 0.2\n");
+}
+
+TEST_F(Chapter19, WithLeverAndCellReadyTheSolvedGameStartsTheLift) {
+    enterChapter();
+    // The cell goes in and the lever down before the memory game: leaving the solved game starts the lift.
+    std::string w = walkthroughUntil("# say: Memorise where the six symbols are");
+    play(w + "tap BackButton\nwait 0.2\ntap BackButton\nwait 0.2\n"
+             "tap closeup_btn_7\nwait 0.3\ntap item:ItemCellRoom19\ntap CloseupRoom19_7/btn_cell\ntap CloseupRoom19_7/btn_power\nwait 0.5\n"
+             "tap BackButton\nwait 0.2\ntap closeup_btn_6\nwait 0.3\ntap CloseupRoom19_6/btn_electrobox\nwait 0.3\n");
+    EXPECT_EQ(heard("Lift"), 0);
+    start();
+    for (int n = 0; n < 6; ++n) guess(buttonOf(showing()));
+    play("wait 0.6\n");
+    EXPECT_EQ(heard("Lift"), 1);
+    EXPECT_FALSE(cu(7).shown("btn_power"));
+    play("tap closeup_btn_8\nwait 0.3\ntap CloseupRoom19_8/elevator_on\nwait 0.3\nexpect visible doorOpen\n");
+}
