@@ -30,8 +30,9 @@ def closeup1(out):
              rect(190, 110, 470, 365, rx=14, fill=f'url(#{body})', stroke=INK, stroke_width=3),
              rect(212, 132, 426, 321, rx=8, fill='#241c16', stroke=INK, stroke_width=2),
              rect(226, 300, 398, 140, rx=6, fill=f'url(#{d.lin([(0, "#7a1f2a"), (1, "#3e0c14")], 0, 0, 0, 1)})', stroke=INK, stroke_width=1.6),
-             text(425, 190, 'Travelume', font_family=FONT, font_size=12, fill='#3a2c22', text_anchor='middle')]))
-    d.out(named('keys', [ellipse(0, 18, 70, 10, fill='#000', opacity=0.35), g(key(d, BRASS, 'round', 1.4), transform='translate(-40 0)')], *KEY1))
+             ]))
+    d.out(named('keys', [ellipse(0, 18, 70, 10, fill='#000', opacity=0.35), g(key(d, BRASS, 'round', 1.4), transform='translate(-40 0)'),
+                         tap_area(-70, -35, 140, 70)], *KEY1))
     lid = d.lin([(0, '#90957a'), (1, '#4a4e38')], 0, 0, 0, 1)
     lidart = [rect(212, 132, 426, 321, rx=8, fill=f'url(#{lid})', stroke=INK, stroke_width=2.4),
               rect(228, 148, 394, 289, rx=6, fill='none', stroke='#a9ae92', stroke_width=1.5, opacity=0.7)]
@@ -73,7 +74,7 @@ def closeup2(out):
              text(425, 462, 'OUTILS', font_family=FONT, font_size=26, font_weight='bold', fill='#4a2e16', text_anchor='middle', opacity=0.7)]
     d.out(g(out_))
     d.out(named('hammer', [circle(0, -48, 6, fill='#2a1a10'), g(hammer_shape(d, 1.7), transform='translate(0 10)')], *HAMMER))
-    d.out(named('screwdriver', [ellipse(0, 16, 80, 8, fill='#000', opacity=0.3), g(screwdriver_shape(d, 1.5))], *SCREWDRIVER))
+    d.out(named('screwdriver', [ellipse(0, 16, 80, 8, fill='#000', opacity=0.3), g(screwdriver_shape(d, 1.5)), tap_area(-85, -30, 175, 60)], *SCREWDRIVER))
     d.write(f'{out}/CloseupRoom19_2.svg', 'Chapter 19 close-up 2: the tools on the pegboard over the crate.')
 
 
@@ -187,7 +188,8 @@ def closeup5(out):
                          path('M262,390 L330,190 L520,190 L588,390 Z', fill='#24170e'),
                          path('M330,190 L520,190 L520,170 L330,170 Z', fill='#1a100a'),
                          g(grille, transform='translate(520 420) rotate(-8) scale(0.55) translate(-425 -245)')], hidden=True))
-    d.out(named('keys', [ellipse(0, 24, 60, 8, fill='#000', opacity=0.45), g(key(d, STEEL, 'trefoil', 1.4), transform='translate(-36 0)')], *KEY2, hidden=True))
+    d.out(named('keys', [ellipse(0, 24, 60, 8, fill='#000', opacity=0.45), g(key(d, STEEL, 'trefoil', 1.4), transform='translate(-36 0)'),
+                         tap_area(-70, -35, 140, 70)], *KEY2, hidden=True))
     for i, (x, y) in enumerate(((252, 120), (598, 120), (252, 370), (598, 370)), 1):
         d.out(named(f'bolt{i}', [g(bolt(d, 15)), tap_area(-26, -26, 52, 52)], x, y))
     d.write(f'{out}/CloseupRoom19_5.svg', 'Chapter 19 close-up 5: the vent and its four bolts.')
@@ -386,6 +388,7 @@ def closeup7(out):
     off = [path(arc_path(425, 170, 34, 200, 340), fill='none', stroke='#8a1f24', stroke_width=3),
            circle(425, 170, 44, fill='#7a7462', stroke=INK, stroke_width=3), line(425, 170, 398, 146, stroke=INK, stroke_width=3), circle(425, 170, 5, fill=INK)]
     for i in range(3):
+        off.append(circle(300 + i * 125, 450, 25, fill='#2c1d12'))
         off.append(g(lamp(d, False, 10), transform=f'translate({300 + i * 125} 450)'))
     d.out(named('lights_off', off))
     d.out(named('btn_cell', tap_area(236, 164, 128, 210)))
@@ -408,14 +411,14 @@ def closeup8(out):
     gate = []
     lat = d.lin([(0, '#c8a070'), (1, '#6a4428')], 0, 0, 1, 0)
     for x in range(250, 610, 24):
-        gate.append(line(x, 102, x, 508, stroke=f'url(#{lat})', stroke_width=5))
+        gate.append(line(x, 102, x, 508, stroke='#b08658', stroke_width=5))
     gate.append(path(' '.join(f'M240,{y} L610,{y + 120}' for y in range(100, 400, 120)) + ' ' +
                      ' '.join(f'M610,{y} L240,{y + 120}' for y in range(100, 400, 120)), stroke='#8a6040', stroke_width=3, fill='none'))
     gate.append(line(425, 100, 425, 510, stroke=INK, stroke_width=5))
     d.out(g(gate))
     d.out(g([circle(630, 300, 24, fill=BRASS[1], stroke=INK, stroke_width=3), poly([(630, 286), (642, 304), (618, 304)], fill='#3a2410')]))
     # arrived: the gate folded back on a lit cabin, the call button glowing
-    folded = [line(x, 102, x, 508, stroke=f'url(#{lat})', stroke_width=5) for x in list(range(244, 280, 8)) + list(range(574, 610, 8))]
+    folded = [line(x, 102, x, 508, stroke='#b08658', stroke_width=5) for x in list(range(244, 280, 8)) + list(range(574, 610, 8))]
     d.out(named('elevator_on', [rect(240, 100, 370, 410, fill=f'url(#{cabin})', stroke=INK, stroke_width=3),
                                 rect(290, 130, 270, 180, rx=6, fill='#f8e2b0', stroke='#a0703a', stroke_width=3),
                                 rect(286, 410, 278, 10, fill=BRASS[1]), g(folded),

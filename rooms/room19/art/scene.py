@@ -57,7 +57,7 @@ def machine_house(d):
     out.append(rect(132, 132, 128, 266, fill='#2a1a12', stroke=INK, stroke_width=LW))
     lat = d.lin([(0, '#b58a5a'), (1, '#6a4428')], 0, 0, 1, 0)
     for x in range(136, 260, 16):
-        out.append(line(x, 134, x, 396, stroke=f'url(#{lat})', stroke_width=3))
+        out.append(line(x, 134, x, 396, stroke='#a07a50', stroke_width=3))
     out.append(path(' '.join(f'M132,{y} L260,{y + 64}' for y in range(134, 340, 64)) + ' ' +
                     ' '.join(f'M260,{y} L132,{y + 64}' for y in range(134, 340, 64)), stroke='#8a6040', stroke_width=2, fill='none'))
     out.append(line(196, 132, 196, 398, stroke=INK, stroke_width=3))
