@@ -3,7 +3,11 @@
 // panel, the key slots in either order, the memory game's rules, and the lift's three conditions.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <deque>
+#include <map>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "app/Main.h"
@@ -179,4 +183,89 @@ TEST_F(Chapter19, WithLeverAndCellReadyTheSolvedGameStartsTheLift) {
     EXPECT_EQ(heard("Lift"), 1);
     EXPECT_FALSE(cu(7).shown("btn_power"));
     play("tap closeup_btn_8\nwait 0.3\ntap CloseupRoom19_8/elevator_on\nwait 0.3\nexpect visible doorOpen\n");
+}
+
+TEST_F(Chapter19, BoxBeforeVentKeysBeforePanelBothOrdersWork) {
+    enterChapter();
+    play(walkthroughUntil("# say: Press the back button and tap the vent"));  // tools, lens, code, brass key
+    const std::string box = "CloseupRoom19_6/box_closeup/";
+    play("tap BackButton\nwait 0.2\ntap closeup_btn_6\nwait 0.3\ntap item:ItemHammerRoom19\n"
+         "tap CloseupRoom19_6/btn_electrobox\nwait 0.3\ntap CloseupRoom19_6/btn_electrobox\nwait 0.3\n"
+         "tap item:ItemScrewDriverRoom19\n");
+    for (int b = 1; b <= 4; ++b) play("tap " + box + "bolt" + std::to_string(b) + "\nwait 0.1\n");
+    EXPECT_TRUE(holds("ItemScrewDriverRoom19")) << "the vent still has its bolts";
+    EXPECT_TRUE(cu(6).shown("panel_open"));
+    play("tap item:ItemKey1Room19\ntap " + box + "btn_key1\nwait 0.2\n");
+    EXPECT_TRUE(scene().shown("key1_inserted"));
+
+    play("tap BackButton\nwait 0.2\ntap BackButton\nwait 0.2\ntap closeup_btn_5\nwait 0.3\ntap item:ItemScrewDriverRoom19\n");
+    for (int b = 1; b <= 4; ++b) play("tap CloseupRoom19_5/bolt" + std::to_string(b) + "\nwait 0.1\n");
+    play("wait 0.4\ntap CloseupRoom19_5/keys\nwait 0.7\n");
+    EXPECT_FALSE(holds("ItemScrewDriverRoom19")) << "gone with the vent's last bolt";
+    EXPECT_EQ(heard("HeavyIronMove"), 1);
+
+    play("tap BackButton\nwait 0.2\ntap closeup_btn_6\nwait 0.3\ntap CloseupRoom19_6/btn_electrobox\nwait 0.3\n"
+         "tap item:ItemKey2Room19\ntap " + box + "btn_key2\nwait 0.2\n");
+    EXPECT_FALSE(cu(6).shown("box_closeup/btn_box_open")) << "the panel is not solved yet";
+    play("tap " + box + "panel_revealed\nwait 0.3\n");
+    for (int b : {1, 4, 7, 7, 3, 6, 6}) play("tap " + box + "panel_puzzle/btn" + std::to_string(b) + "\nwait 0.1\n");
+    EXPECT_TRUE(cu(6).shown("box_closeup/btn_box_open")) << "keys in, panel solved";
+    EXPECT_TRUE(cu(6).shown("box_closeup/light1"));
+    EXPECT_FALSE(cu(6).shown("light1")) << "the box's own lamps wait for the cell to be taken";
+    play("tap " + box + "panel_puzzle/cell2\nwait 0.7\nexpect holding ItemCellRoom19\n");
+    EXPECT_TRUE(cu(6).shown("light1"));
+    EXPECT_FALSE(cu(6).shown("box_closeup/cell"));
+}
+
+// The panel's rules as a model: rows turn right, columns turn up. A breadth-first search from the
+// start finds the fewest presses; that solution, pressed on the real buttons, frees the cell.
+TEST_F(Chapter19, ShortestPanelSolutionFoundBySearchFreesTheCell) {
+    using Board = std::array<int, 16>;
+    const Board start{1, 1, 2, 2, 2, 1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1};
+    const Board goal{2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1};
+    auto press = [](Board b, int btn) {
+        Board n = b;
+        if (btn <= 4) {
+            int r = btn - 1;
+            for (int c = 0; c < 4; ++c) n[r * 4 + c] = b[r * 4 + (c + 3) % 4];
+        } else {
+            int c = btn - 5;
+            for (int r = 0; r < 4; ++r) n[r * 4 + c] = b[((r + 1) % 4) * 4 + c];
+        }
+        return n;
+    };
+    std::map<Board, std::vector<int>> seen{{start, {}}};
+    std::deque<Board> queue{start};
+    while (!queue.empty() && !seen.count(goal)) {
+        Board b = queue.front();
+        queue.pop_front();
+        for (int btn = 1; btn <= 8; ++btn) {
+            Board n = press(b, btn);
+            if (seen.count(n)) continue;
+            seen[n] = seen[b];
+            seen[n].push_back(btn);
+            queue.push_back(n);
+        }
+    }
+    ASSERT_TRUE(seen.count(goal));
+    const std::vector<int>& presses = seen[goal];
+    EXPECT_EQ(presses.size(), 7u) << "as short as the known solution 1 4 7 7 3 6 6";
+
+    enterChapter();
+    play(walkthroughUntil("# say: Shift the rows right"));
+    const std::string panel = "CloseupRoom19_6/box_closeup/panel_puzzle/";
+    for (size_t i = 0; i + 1 < presses.size(); ++i) {
+        play("tap " + panel + "btn" + std::to_string(presses[i]) + "\nwait 0.1\n");
+        EXPECT_FALSE(cu(6).shown("box_closeup/panel_puzzle/cell2")) << "solved early, after " << i + 1;
+    }
+    play("tap " + panel + "btn" + std::to_string(presses.back()) + "\nwait 0.1\n");
+    EXPECT_TRUE(cu(6).shown("box_closeup/panel_puzzle/cell2"));
+    EXPECT_TRUE(scene().shown("lights"));
+    EXPECT_EQ(heard("Buttons"), 7);
+    EXPECT_EQ(heard("MetalDrop"), 1);
+    // Solved, the buttons no longer turn anything.
+    int top = cu(6).state("box_closeup/panel_puzzle/elec1");
+    play("tap " + panel + "btn5\nwait 0.1\n");
+    EXPECT_EQ(cu(6).state("box_closeup/panel_puzzle/elec1"), top);
+    EXPECT_EQ(heard("Buttons"), 7);
 }
