@@ -110,7 +110,7 @@ def rooftop_code(d, blurred):
     inner = [rect(-150, -48, 300, 96, rx=6, fill='#f3e3c0', stroke='#4a2e16', stroke_width=4),
              text(0, 26, ' '.join(CODE), font_family=FONT, font_size=62, font_weight='bold', fill='#8a1f24', text_anchor='middle')]
     if blurred:
-        return g(inner, filter=f'url(#{d.blur(9)})', opacity=0.85)
+        return g(inner, filter=f'url(#{d.blur(15)})', opacity=0.85)
     return g(inner)
 
 
@@ -155,7 +155,7 @@ def closeup4(out):
     vw.append(rect(0, 0, W, H, fill='#0b0810'))
     vw.append(g(field, clip_path=f'url(#{clip})'))
     vw.append(circle(425, 260, 235, fill='none', stroke='#000', stroke_width=18, opacity=0.6))
-    vw.append(named('code_blurred', g(rooftop_code(d, True), clip_path=f'url(#{clip})'), 0, 0))
+    vw.append(named('code_blurred', rooftop_code(d, True), 425, 270))
     vw.append(named('code', rooftop_code(d, False), 425, 270, hidden=True))
     knob_states = []
     for k in range(6):

@@ -12,9 +12,9 @@ def item(out_dir, name, draw, comment):
 
 
 def build(out_dir):
-    item(out_dir, 'ItemHammerRoom19', lambda d: g(hammer_shape(d, 0.72, 1.8), transform='rotate(35) translate(4 -4)'), 'Item: the claw hammer from the pegboard, ash handle, steel head.')
+    item(out_dir, 'ItemHammerRoom19', lambda d: g(hammer_shape(d, 0.6, 1.8), transform='rotate(35) translate(6 -2)'), 'Item: the claw hammer from the pegboard, ash handle, steel head.')
     item(out_dir, 'ItemScrewDriverRoom19', lambda d: g(screwdriver_shape(d, 0.62, 1.8), transform='rotate(-40) translate(-2 0)'), 'Item: the green-handled screwdriver.')
     item(out_dir, 'ItemLensRoom19', lambda d: g(lens_shape(d, 1.05, 1.8)), "Item: the telescope's brass-rimmed lens.")
-    item(out_dir, 'ItemKey1Room19', lambda d: g(key(d, BRASS, 'round', 1.05, 1.8), transform='rotate(-35) translate(-24 0)'), 'Item: the round-bowed brass key from the strongbox.')
-    item(out_dir, 'ItemKey2Room19', lambda d: g(key(d, STEEL, 'trefoil', 1.0, 1.8), transform='rotate(35) translate(-24 0)'), 'Item: the trefoil steel key from the vent.')
-    item(out_dir, 'ItemCellRoom19', lambda d: g(power_cell(d, 0.85, 1.8), transform='rotate(20)'), 'Item: the copper power cell with its lightning band.')
+    item(out_dir, 'ItemKey1Room19', lambda d: g(key(d, BRASS, 'round', 0.9, 1.8), transform='rotate(-35) translate(-20 0)'), 'Item: the round-bowed brass key from the strongbox.')
+    item(out_dir, 'ItemKey2Room19', lambda d: g(key(d, STEEL, 'trefoil', 0.88, 1.8), transform='rotate(35) translate(-18 0)'), 'Item: the trefoil steel key from the vent.')
+    item(out_dir, 'ItemCellRoom19', lambda d: g(power_cell(d, 0.72, 1.8), transform='rotate(20)'), 'Item: the copper power cell with its lightning band.')

@@ -221,7 +221,7 @@ def build(path_out):
     veil.append(rect(0, 0, W, 130, fill='#140e2a', fill_opacity=0.2))
     d.out(named('lights_off', veil))
 
-    for n, (x, y, w, h) in enumerate([(650, 404, 126, 92), (136, 398, 172, 106), (736, 240, 80, 88), (536, 246, 128, 226),
+    for n, (x, y, w, h) in enumerate([(650, 404, 126, 92), (136, 398, 172, 106), (736, 240, 80, 88), (536, 246, 110, 226),
                                       (290, 328, 82, 64), (360, 134, 114, 180), (284, 208, 70, 114), (116, 104, 162, 296)], 1):
         d.out(named(f'closeup_btn_{n}', tap_area(x, y, w, h)))
     glow = d.rad([(0, '#fff6d0', 0.9), (0.6, '#ffd58a', 0.45), (1, '#ffd58a', 0)])
