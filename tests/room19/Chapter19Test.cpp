@@ -269,3 +269,32 @@ TEST_F(Chapter19, ShortestPanelSolutionFoundBySearchFreesTheCell) {
     EXPECT_EQ(cu(6).state("box_closeup/panel_puzzle/elec1"), top);
     EXPECT_EQ(heard("Buttons"), 7);
 }
+
+TEST_F(Chapter19, TheLensTakesTwoTapsAndTheTelescopeViewClosesBeforeItsCloseup) {
+    enterChapter();
+    play(walkthroughUntil("# say: Tap the wooden tool crate"));
+    play("tap closeup_btn_3\nwait 0.3\ntap CloseupRoom19_3/btn_lens_interaction\nwait 0.3\n");
+    EXPECT_TRUE(cu(3).shown("open") && cu(3).shown("lens"));
+    EXPECT_TRUE(scene().shown("lens_open"));
+    EXPECT_FALSE(holds("ItemLensRoom19")) << "the first tap only opens the locker";
+    play("tap CloseupRoom19_3/btn_lens_interaction\nwait 0.7\nexpect holding ItemLensRoom19\n");
+    EXPECT_FALSE(cu(3).shown("btn_lens_interaction"));
+
+    // Without the lens fitted, the telescope shows nothing; with it, its view, which back closes first.
+    play("tap BackButton\nwait 0.2\ntap closeup_btn_4\nwait 0.3\ntap CloseupRoom19_4/btn_telescope\nwait 0.2\n");
+    EXPECT_FALSE(cu(4).shown("telescope_view"));
+    play("tap item:ItemLensRoom19\ntap CloseupRoom19_4/btn_telescope\nwait 0.2\ntap CloseupRoom19_4/btn_telescope\nwait 0.2\n");
+    EXPECT_TRUE(scene().shown("lens"));
+    ASSERT_TRUE(cu(4).shown("telescope_view"));
+    EXPECT_TRUE(cu(4).shown("telescope_view/code_blurred"));
+    EXPECT_FALSE(cu(4).shown("telescope_view/code"));
+    int clicks = heard("Click");
+    play("tap CloseupRoom19_4/telescope_view/adjuster\nwait 0.6\n");
+    EXPECT_TRUE(cu(4).shown("telescope_view/code"));
+    EXPECT_EQ(heard("Click"), clicks + 2) << "the knob, then the sharp sign";
+    play("tap BackButton\nwait 0.2\n");
+    EXPECT_FALSE(cu(4).shown("telescope_view"));
+    EXPECT_TRUE(scene().closeupOpen(4));
+    play("tap BackButton\nwait 0.2\n");
+    EXPECT_FALSE(scene().closeupOpen(4));
+}

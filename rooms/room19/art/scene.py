@@ -18,6 +18,7 @@ def sky(d):
     # the city: roofs, the dome on the hill, the river's glint
     roofs = 'M470,330 L470,300 L495,300 L500,288 L520,288 L524,300 L560,300 L560,292 L590,292 L596,281 L614,281 L620,294 L660,294 L660,286 L700,286 L706,298 L740,298 L744,280 L752,270 L760,280 L764,298 L800,298 L800,290 L850,290 L850,340 L470,340 Z'
     out.append(path(roofs, fill=CITY[0]))
+    out.append(path('M0,340 L0,296 L40,296 L46,284 L70,284 L76,300 L110,300 L110,340 Z', fill=CITY[0]))
     out.append(path('M640,286 q0,-22 18,-26 q18,4 18,26 Z', fill=CITY[1]))
     out.append(rect(655, 252, 6, 10, fill=CITY[1]))
     out.append(path('M470,318 L850,312 L850,340 L470,340 Z', fill=CITY[2]))
@@ -28,12 +29,14 @@ def sky(d):
 
 
 def railing(d):
-    out = [rect(470, 340, 380, 60, fill='#000', opacity=0.15)]
-    for x in range(476, 850, 18):
+    out = [rect(0, 340, 850, 60, fill='#000', opacity=0.15)]
+    for x in list(range(0, 110, 18)) + list(range(476, 850, 18)):
         out.append(line(x, 342, x, 398, stroke=INK, stroke_width=4))
         out.append(line(x, 342, x, 398, stroke=IRON[1], stroke_width=2.2))
     out.append(path(' '.join(f'M{x},{398} L{x+18},{342}' for x in range(476, 850, 18)), stroke=IRON[2], stroke_width=2, fill='none'))
-    out += [rect(466, 334, 384, 10, rx=3, fill=IRON[0], stroke=INK, stroke_width=LW),
+    out += [rect(-4, 334, 114, 10, rx=3, fill=IRON[0], stroke=INK, stroke_width=LW),
+            rect(-4, 394, 114, 8, fill=IRON[1], stroke=INK, stroke_width=LW),
+            rect(466, 334, 384, 10, rx=3, fill=IRON[0], stroke=INK, stroke_width=LW),
             rect(466, 394, 384, 8, fill=IRON[1], stroke=INK, stroke_width=LW)]
     return g(out)
 
