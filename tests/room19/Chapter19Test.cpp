@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 #include <string>
 
@@ -297,4 +298,21 @@ TEST_F(Chapter19, TheLensTakesTwoTapsAndTheTelescopeViewClosesBeforeItsCloseup) 
     EXPECT_TRUE(scene().closeupOpen(4));
     play("tap BackButton\nwait 0.2\n");
     EXPECT_FALSE(scene().closeupOpen(4));
+}
+
+TEST_F(Chapter19, TheSceneAndTheBoxStartAsTheRulesSay) {
+    enterChapter();
+    for (const char* shown : {"hammer", "screwdriver", "lights_off", "key1", "boxlid", "closeup_btn_1", "closeup_btn_8"})
+        EXPECT_TRUE(scene().shown(shown)) << shown;
+    for (const char* hidden : {"doorOpen", "elevator_open", "lens_open", "lens", "vent_open", "key2", "glass_broken", "lights",
+                               "key1_inserted", "key2_inserted", "box_open", "cell", "lever_down", "panel_open"})
+        EXPECT_FALSE(scene().shown(hidden)) << hidden;
+    // The panel's start, row by row, and a dealt memory game: six different symbols, screen blank.
+    const int start[16] = {1, 1, 2, 2, 2, 1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1};
+    for (int n = 1; n <= 16; ++n) EXPECT_EQ(cu(6).state("box_closeup/panel_puzzle/elec" + std::to_string(n)), start[n - 1]) << n;
+    std::set<int> symbols;
+    for (int k = 1; k <= 6; ++k) symbols.insert(cu(6).state(sym(k)));
+    EXPECT_EQ(symbols, (std::set<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(showing(), 1);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(cu(1).state("num" + std::to_string(n)), 1);
 }
