@@ -182,10 +182,10 @@ TEST_F(Shell, StartingAChapterTwiceReplacesTheControllerAndItsBackButton) {
 TEST_F(Shell, AChapterThatIsNotBuiltReturnsToTheCarousel) {
     startGame();
     main->gotoGame();
-    main->game->gotoRoom(19);
+    main->game->gotoRoom(20);
     h->frames(1);
     EXPECT_TRUE(main->chapters->visible());
-    EXPECT_TRUE(logged("Chapter 19 is not built yet"));
+    EXPECT_TRUE(logged("Chapter 20 is not built yet"));
 }
 
 TEST_F(Shell, TheBackKeyActsOnWhatIsInFront) {

@@ -1,0 +1,19 @@
+"""Writes chapter 19's library entries (scene, close-ups, items) into assets/library.
+
+    python3 rooms/room19/art/make_art.py           # then rebuild: the baker picks up the SVGs
+    python3 rooms/room19/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
+
+The SVGs stay the library's sources; this script is where the chapter's shapes, positions and
+palette are easiest to change all at once."""
+import os, sys
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import scene, closeups, items
+
+LIBRARY = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'library'))
+
+if __name__ == '__main__':
+    out = sys.argv[1] if len(sys.argv) > 1 else LIBRARY
+    scene.build(f'{out}/Room19.svg')
+    closeups.build(out)
+    items.build(out)
