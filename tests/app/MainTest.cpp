@@ -1,6 +1,8 @@
 // Start-up, the background rule, pause and resume, and the video view of the application shell.
 #include <gtest/gtest.h>
 
+#include "play/RoomTable.h"
+
 #include "app/FXSounds.h"
 #include "play/Game.h"
 #include "play/Room.h"
@@ -180,12 +182,14 @@ TEST_F(Shell, StartingAChapterTwiceReplacesTheControllerAndItsBackButton) {
 }
 
 TEST_F(Shell, AChapterThatIsNotBuiltReturnsToTheCarousel) {
+    auto built = RoomTable::replaceRoom(20, nullptr);  // as if chapter 20 were still to come
     startGame();
     main->gotoGame();
     main->game->gotoRoom(20);
     h->frames(1);
     EXPECT_TRUE(main->chapters->visible());
     EXPECT_TRUE(logged("Chapter 20 is not built yet"));
+    RoomTable::replaceRoom(20, built);
 }
 
 TEST_F(Shell, TheBackKeyActsOnWhatIsInFront) {
