@@ -225,13 +225,16 @@ def closeup4(out):
     # the box on the chair: the lid's letter dial, then the key inside
     d.out(named('chair_closeup', [
         *backdrop(d, 300),
-        rect(60, 300, 730, 160, rx=40, fill=vgrad(d, NAVY), stroke=INK, stroke_width=3),
-        g(box(d, 420, 170, 2.6), transform='translate(425 470)'),
+        rect(110, 24, 630, 330, rx=70, fill=NAVY[1], stroke=INK, stroke_width=3),
+        rect(136, 48, 578, 282, rx=56, fill='none', stroke=GOLD[1], stroke_width=4),
+        rect(60, 330, 730, 150, rx=40, fill=vgrad(d, NAVY), stroke=INK, stroke_width=3),
+        rect(60, 462, 730, 18, fill=GOLD[1], stroke=INK, stroke_width=1.6),
+        g(box(d, 420, 170, 2.6), transform='translate(425 480)'),
         named('btn_puzzle', [g(letter_lid(d, 1.7)), tap_area(-220, -110, 440, 220)], 425, 250),
-        named('box_open', [poly([(-210, -172), (210, -172), (186, -300), (-186, -300)], fill=vgrad(d, WOOD), stroke=INK, stroke_width=3),
-                           poly([(-194, -172), (194, -172), (174, -280), (-174, -280)], fill=NAVY[2], stroke=INK, stroke_width=1.6)],
-              425, 470, hidden=True),
-        named('key', [g(small_key(d, 2.2)), tap_area(-70, -40, 140, 80)], 440, 340, hidden=True),
+        # the lid thrown back against the chair, the box's navy lining inside
+        named('box_open', [rect(-235, -345, 470, 180, fill=NAVY[1]),
+                           g(box(d, 420, 170, 2.6, lid_open=True))], 425, 480, hidden=True),
+        named('key', [g(small_key(d, 2.2)), tap_area(-70, -40, 140, 80)], 440, 262, hidden=True),
     ], hidden=True))
 
     # the opened cabinet: the glass on the top shelf, the bottles below
