@@ -265,8 +265,8 @@ def closeup4(out):
         *flat(NAVY[2]),
         rect(0, 420, 850, 120, fill=WOOD[1]),
         g(drinking_glass(d, 3.0), transform='translate(425 250)'),
-        named('fingerprint', fingerprint(d, 2.8), 440, 250),
-        named('scotch', tape_strip(d, 2.4), 440, 250, hidden=True),
+        named('fingerprint', fingerprint(d, 1.6), 440, 250),
+        named('scotch', [g(tape_strip(d, 4.6), transform='rotate(-80)')], 440, 250, hidden=True),
         named('btn_glass', tap_area(-160, -220, 320, 440), 425, 250),
     ], hidden=True))
 
