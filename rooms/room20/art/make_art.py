@@ -1,0 +1,22 @@
+"""Writes chapter 20's library entries (scene, close-ups, mini-games, items) into assets/library.
+
+    python3 rooms/room20/art/make_art.py           # then rebuild: the baker picks up the SVGs
+    python3 rooms/room20/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=2
+
+The SVGs stay the library's sources and open in any SVG editor; this script is where the
+chapter's shapes, positions and palette are easiest to change all at once."""
+import os, sys
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import scene
+
+LIBRARY = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'library'))
+
+if __name__ == '__main__':
+    out = sys.argv[1] if len(sys.argv) > 1 else LIBRARY
+    scene.build(f'{out}/Room20.svg')
+    for mod in ('closeups', 'games', 'items'):
+        try:
+            __import__(mod).build(out)
+        except ImportError as e:
+            print('skipped', e)
