@@ -9,6 +9,7 @@
 #include "play/RoomTable.h"
 #include "support/GameFixture.h"
 #include "ui/ChapterMenu.h"
+#include "ui/Menus.h"
 
 using namespace travelume;
 
@@ -37,7 +38,19 @@ TEST_F(Sequence, EveryBuiltChapterInOrderFromAFreshRecord) {
         EXPECT_EQ(main->gameInfo["curChapter"], n);
     }
     EXPECT_EQ(recordOnDisk()["curChapter"], kLast);
-    // After the last built chapter: the end screen, or until the next is built the carousel.
-    if (kLast == Game::kChapters) EXPECT_EQ(screenInFront(), "EndScreen");
-    else EXPECT_EQ(screenInFront(), "ChapterMenu");
+    // After the last built chapter: the carousel until the next is built; after the twentieth, the
+    // end of the journey.
+    if (kLast < Game::kChapters) {
+        EXPECT_EQ(screenInFront(), "ChapterMenu");
+        return;
+    }
+    EXPECT_EQ(screenInFront(), "EndScreen");
+    for (auto& card : main->chapters->chapters)
+        EXPECT_TRUE(card->child("complete").visible()) << card->child("num").text() << " shows complete";
+    // The end screen leads back to the title with the more-games screen on top.
+    h->tap("EndScreen/proceed");
+    h->wait(0.3);
+    EXPECT_EQ(screenInFront(), "MoreMenu");
+    EXPECT_TRUE(main->menu->visible());
+    EXPECT_FALSE(main->end->visible());
 }
