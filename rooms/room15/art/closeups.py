@@ -76,7 +76,11 @@ def build_2(out):
     d = Doc('b', (0, 0, 850, 540))
     d.out(backdrop(d, light=0.2, seed=5))
     # the screen gate's right leaf: garden light through the lattice inside a brass frame
-    d.out(rect(60, 57, 470, 383, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
+    d.out(rect(-10, 57, 540, 383, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
+    # the edge of the left leaf, its brass stile meeting this one's at the gate's middle
+    d.out(dc.jali_screen(d, -20, 150, 70, 280, cell=34, behind=f'url(#{dc.garden_behind(d)})'))
+    d.out(rect(-20, 144, 76, 292, fill='none', stroke=f'url(#{d.lin(BRASS, 0, 0, 1, 1)})', stroke_width=12))
+    d.out(rect(-20, 138, 82, 304, fill='none', stroke=INK, stroke_width=2))
     d.out(dc.jali_screen(d, 110, 150, 370, 280, cell=34, behind=f'url(#{dc.garden_behind(d)})'))
     d.out(rect(104, 144, 382, 292, fill='none', stroke=f'url(#{d.lin(BRASS, 0, 0, 1, 1)})', stroke_width=12))
     d.out(rect(98, 138, 394, 304, fill='none', stroke=INK, stroke_width=2))
@@ -318,9 +322,9 @@ def build_8(out):
     d.out(backdrop(d, floor=540, light=0.45, seed=31))
     cx, cy, r = RING
     # the carved panel that carries the mechanism, framed in pietra dura
-    d.out(rect(14, 64, 822, 466, rx=6, fill=f'url(#{d.lin([(0, "#fbf8f2"), (1, "#e4ddcf")], 0, 0, 1, 1)})', stroke=INK, stroke_width=2))
-    d.out(dc.bevel(14, 64, 822, 466, 6))
-    d.out(dc.pietra_frame(26, 76, 798, 442, 0.9))
+    d.out(rect(10, 57, 830, 474, rx=6, fill=f'url(#{d.lin([(0, "#fbf8f2"), (1, "#e4ddcf")], 0, 0, 1, 1)})', stroke=INK, stroke_width=2))
+    d.out(dc.bevel(10, 57, 830, 474, 5))
+    d.out(dc.pietra_frame(24, 65, 802, 452, 0.85))
     d.out(dc.soft_shadow(d, cx + 10, cy + 14, r + 62, r + 62, 0.28))
     d.out(dc.soft_shadow(d, PX + 10, 284, 190, 222, 0.22))
     d.out(circle(cx, cy, r + 48, fill=f'url(#{d.lin(MARBLE_SHADE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))

@@ -55,8 +55,9 @@ def cornice(d, w=850):
     o.append(rect(0, 30, w, 7, fill=LAPIS, stroke=INK, stroke_width=1.5))
     o.append(rect(0, 37, w, 19, fill=f'url(#{d.lin([(0, "#f6f2ea"), (1, "#d9d1c1")])})'))
     for k in range(0, w + 20, 20):
-        o.append(path(f'M{k},54 V46 q0,-6 5,-7 q5,-1 5,-5 q0,4 5,5 q5,1 5,7 V54 Z', fill='#cbc1ad', stroke='#a89c86', stroke_width=0.8))
-        o.append(path(f'M{k + 2},54 V47 q0,-4 4,-5', fill='none', stroke=CARVE_LIGHT, stroke_width=1.2))
+        o.append(path(f'M{k + 2},54 V47 q0,-5 4,-6 q4,-1 4,-5 q0,4 4,5 q4,1 4,6 V54 Z', fill='#d9d0be', stroke='#a89c86', stroke_width=0.8))
+        o.append(path(f'M{k + 3.5},54 V47.5 q0,-3.5 3,-4.5', fill='none', stroke=SHADOW, stroke_width=1.2, stroke_opacity=0.25))
+        o.append(circle(k, 42, 1.6, fill=CARNELIAN, fill_opacity=0.8))
     o.append(rect(0, 54, w, 3, fill='#c9a04a'))
     o.append(line(0, 57.5, w, 57.5, stroke=INK, stroke_width=1.2))
     sh = d.lin([(0, SHADOW, 0.16), (1, SHADOW, 0)])
