@@ -265,12 +265,26 @@ def build_6(out):
 # 7: the bow on its pegs
 def build_7(out):
     d = Doc('h', (0, 0, 850, 540))
-    d.out(backdrop(d, light=0.3, seed=29))
-    d.out(niche(d, 480, 730, 316, 170, 110))
-    d.out(dc.carved_flower(605, 250, 2.8))
-    d.out(dc.blind_arch(d, 120, 410, 300, 190, 130, flower=False))
-    d.out(dc.carved_flower(265, 250, 2.2, petals=(LAPIS, AMBER)))
-    d.out(dc.soft_shadow(d, 275, 448, 150, 14, 0.3))
+    d.out(backdrop(d, floor=540, light=0.3, seed=29))
+    # the great arch's inlaid frame at the left, as the bow hangs beside it in the hall
+    d.out(rect(-10, 57, 74, 490, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
+    d.out(dc.vine_band(30, 72, 30, 560, 1.1))
+    d.out(dc.light_beam(d, 64, 64, 57, 64, 300, 540, 0.18))
+    d.out(dc.blind_arch(d, 150, 380, 300, 190, 120, flower=False))
+    d.out(dc.carved_flower(265, 245, 2.2, petals=(LAPIS, AMBER)))
+    d.out(niche(d, 540, 720, 250, 170, 128))
+    d.out(dc.carved_flower(630, 208, 1.8))
+    d.out(rect(490, 246, 280, 14, fill=f'url(#{d.lin(SANDSTONE)})', stroke=INK, stroke_width=2))
+    # the top of the mechanism's panel below: its frame and the upper lotus lights of its ring
+    d.out(dc.soft_shadow(d, 640, 330, 190, 30, 0.2))
+    d.out(rect(470, 300, 320, 260, rx=8, fill=f'url(#{d.lin([(0, "#fbf8f2"), (1, "#e4ddcf")], 0, 0, 1, 1)})', stroke=INK, stroke_width=2))
+    d.out(dc.pietra_frame(488, 318, 284, 260, 0.85))
+    d.out(circle(630, 580, 150, fill=f'url(#{d.lin(MARBLE_SHADE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
+    d.out(circle(630, 580, 141, fill='none', stroke=LAPIS, stroke_width=3))
+    for k in (10, 11, 12, 1, 2):
+        a = math.radians(-90 + 30 * k)
+        d.out(g(lotus_button(24, k, sw=2.5), transform=f'translate({f(630 + 112 * math.cos(a))} {f(580 + 112 * math.sin(a))})'))
+    d.out(dc.soft_shadow(d, 275, 470, 150, 16, 0.22))
     for x in (170, 360):
         d.out(rect(x - 16, 400, 32, 8, rx=2, fill=f'url(#{d.lin(BRASS)})', stroke=INK, stroke_width=1.5))
         d.out(rect(x - 10, 408, 20, 20, rx=4, fill='#8a6422', stroke=INK, stroke_width=2))
