@@ -158,6 +158,8 @@ def dado(d, floor, x0=0, x1=850, h=104, n=None):
         o.append(bevel(px, top + 14, pw - 18, h - 26, 5))
         o.append(rect(px + 10, top + 22, pw - 38, h - 42, fill='none', stroke=CARNELIAN, stroke_width=1.2, stroke_opacity=0.6))
         o.append(carved_flower(px + (pw - 18) / 2, top + h * 0.54, 1.4))
+    for k in range(1, n):
+        o.append(vine_band(x0 + k * pw, top + 10, x0 + k * pw, floor - 12, 0.75, k))
     o.append(rect(x0, top - 6, x1 - x0, 12, rx=4, fill=f'url(#{d.lin([(0, "#ffffff"), (0.5, "#efe9dc"), (1, "#c9bfac")])})', stroke=INK, stroke_width=2))
     o.append(rect(x0, floor - 8, x1 - x0, 8, fill=f'url(#{d.lin(SANDSTONE)})'))
     return g(o)
