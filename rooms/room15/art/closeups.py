@@ -243,7 +243,7 @@ def build_6(out):
     d = Doc('g', (0, 0, 850, 540))
     d.out(backdrop(d, floor=470, light=0.55, seed=23))
     for x in (80, 590):
-        d.out(dc.framed_jali(d, x + 20, 150, 160, 230, cell=26, behind=f'url(#{dc.garden_behind(d)})'))
+        d.out(dc.framed_jali(d, x + 20, 128, 160, 192, cell=26, behind=f'url(#{dc.garden_behind(d)})'))
     d.out(dc.soft_shadow(d, 432, 124, 190, 20, 0.22))
     d.out(path('M431,116 q-10,80 0,150 q8,60 0,68', fill='none', stroke=dc.SHADOW, stroke_width=12, stroke_opacity=0.12))
     d.out(dc.soft_shadow(d, 434, 392, 140, 34, 0.16))
