@@ -2,32 +2,20 @@
 import math
 from common import *
 import objects as ob
+import decor as dc
 
 SW = W_CLOSE
 FLOOR = 440          # where wall meets floor in the close-ups that show one
 
 
-def backdrop(d, floor=FLOOR, dado=True):
-    """Marble wall with the sandstone cornice and a lapis rule; a marble floor below."""
-    o = [marble(d, 0, 0, 850, floor, sw=0, veins=4, seed=3)]
-    o.append(rect(0, 0, 850, 30, fill=f'url(#{d.lin(SANDSTONE)})', stroke=INK, stroke_width=SW))
-    for k in range(0, 850, 34):
-        o.append(path(f'M{k + 17},6 l9,9 l-9,9 l-9,-9 Z', fill='#f6efe2'))
-    o.append(rect(0, 30, 850, 7, fill=LAPIS, stroke=INK, stroke_width=1.5))
+def backdrop(d, floor=FLOOR, dado=True, light=0.5, seed=3):
+    """The hall as the close-ups see it: lit and veined marble under the sandstone cornice and its
+    frieze, the carved dado along the wall's foot and the inlaid floor in front."""
+    o = [dc.marble_wall(d, 0, 0, 850, floor, seed=seed, light=light), dc.cornice(d)]
     if dado and floor < 540:
-        # carved dado panels, each with its inlaid flower, as along the hall's walls
-        o.append(rect(0, floor - 104, 850, 104, fill=f'url(#{d.lin(MARBLE_SHADE)})', stroke=INK, stroke_width=SW))
-        for k in range(6):
-            px = 10 + k * 140
-            o.append(rect(px, floor - 94, 130, 84, fill='#f4f0e8', stroke='#bdb3a0', stroke_width=1.6))
-            o.append(inlay_flower(px + 65, floor - 46, 1.5))
+        o.append(dc.dado(d, floor))
     if floor < 540:
-        o.append(rect(0, floor, 850, 540 - floor, fill='#ece6da', stroke=INK, stroke_width=SW))
-        o.append(rect(0, floor, 850, 10, fill=f'url(#{d.lin(SANDSTONE)})'))
-        for k in range(-5, 6):
-            o.append(line(425 + k * 110, floor + 10, 425 + k * 190, 540, stroke='#cfc6b4', stroke_width=1.6))
-        for y in (floor + 36, floor + 78):
-            o.append(line(0, y, 850, y, stroke='#cfc6b4', stroke_width=1.6))
+        o.append(dc.floor(d, floor, light_x=850 * light))
     return g(o)
 
 
@@ -35,22 +23,50 @@ def tap(w, h, cx=0, cy=0):
     return tap_area(cx - w / 2, cy - h / 2, w, h)
 
 
-def niche(d, x0, x1, yb, ys, yt):
-    return g([path(mughal_arch(x0 - 18, x1 + 18, yb, ys, yt - 18), fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW),
-              path(mughal_arch(x0, x1, yb, ys, yt), fill=f'url(#{d.lin([(0, "#d8d0c0"), (1, "#bfb49e")])})', stroke=INK, stroke_width=SW),
-              path(mughal_arch(x0 - 9, x1 + 9, yb, ys, yt - 9), fill='none', stroke=LAPIS, stroke_width=2.5)])
+def niche(d, x0, x1, yb, ys, yt, frame=True):
+    """A wall niche: a recessed pointed arch with a marble moulding, set in a rectangular carved
+    frame whose spandrels carry inlaid flowers; the recess darkens toward its hood."""
+    o = []
+    if frame:
+        fx0, fx1, fy0 = x0 - 40, x1 + 40, yt - 44
+        o.append(rect(fx0, fy0, fx1 - fx0, yb - fy0, fill=f'url(#{d.lin([(0, "#fbf8f2"), (1, "#e9e2d4")])})', stroke=INK, stroke_width=2))
+        o.append(dc.bevel(fx0, fy0, fx1 - fx0, yb - fy0, 5))
+        o.append(dc.pietra_frame(fx0 + 14, fy0 + 14, fx1 - fx0 - 28, yb - fy0 - 14, 0.75 if x1 - x0 < 150 else 0.9))
+        if x1 - x0 > 150:
+            for cx in (x0 + 2, x1 - 2):
+                o.append(dc.carved_flower(cx, fy0 + 44, 0.9))
+    o.append(path(mughal_arch(x0 - 18, x1 + 18, yb, ys, yt - 18), fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
+    o.append(path(mughal_arch(x0 - 9, x1 + 9, yb, ys, yt - 9), fill='none', stroke=LAPIS, stroke_width=2.5))
+    o.append(path(mughal_arch(x0, x1, yb, ys, yt), fill=f'url(#{d.lin([(0, "#b7ab94"), (0.45, "#d6cdbb"), (1, "#e6dfd1")])})', stroke=INK, stroke_width=SW))
+    # the recess's depth: its left wall in shade, a lit edge on the right, the hood's shadow
+    w = x1 - x0
+    o.append(path(mughal_arch(x0, x0 + w * 0.16, yb, ys + 10, ys - (ys - yt) * 0.2), fill=dc.SHADOW, fill_opacity=0.14))
+    o.append(path(f'M{f(x1 - 4)},{f(yb)} V{f(ys)}', stroke='#ffffff', stroke_width=3, stroke_opacity=0.7))
+    o.append(path(mughal_arch(x0 + 6, x1 - 6, yb, ys + 4, yt + 8), fill='none', stroke=dc.SHADOW, stroke_width=6, stroke_opacity=0.12))
+    return g(o)
 
 
 # 1: the niche with the pin on its sill
 def build_1(out):
     d = Doc('a', (0, 0, 850, 540))
-    d.out(backdrop(d))
-    d.out(niche(d, 430, 710, 262, 150, 70))
-    d.out(inlay_flower(570, 190, 2.6))
+    d.out(backdrop(d, light=0.8, seed=11))
+    # the great arch's frame at the right, where the niche stands beside it
+    d.out(rect(770, 57, 80, 279, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
+    d.out(dc.vine_band(800, 72, 800, 330, 1.2))
+    d.out(dc.light_beam(d, 770, 850, 60, 560, 850, 540, 0.2))
+    d.out(niche(d, 430, 710, 262, 150, 112))
+    d.out(dc.carved_flower(570, 200, 2.4))
+    for x in (90, 245):
+        d.out(dc.blind_arch(d, x - 48, x + 48, 300, 200, 122, flower=False))
+        d.out(dc.carved_flower(x, 256, 1.3, petals=(LAPIS, AMBER)))
+    # the sill: a moulded sandstone ledge with its shadow on the wall below
+    d.out(dc.soft_shadow(d, 570, 290, 190, 16, 0.22))
     d.out(rect(400, 258, 340, 22, fill=f'url(#{d.lin(SANDSTONE)})', stroke=INK, stroke_width=SW))
-    for x in (170, 300):
-        d.out(niche(d, x - 40, x + 40, 300, 190, 130))
-        d.out(inlay_flower(x, 262, 1.3, petals=(LAPIS, AMBER)))
+    d.out(rect(400, 258, 340, 5, fill='#e0906e', fill_opacity=0.7))
+    d.out(rect(412, 280, 316, 8, fill=f'url(#{d.lin([(0, "#8a3a26"), (1, "#6a2a1a")])})', stroke=INK, stroke_width=1.5))
+    for k in range(9):
+        d.out(path(f'M{422 + k * 37},262 l5,5 l-5,5 l-5,-5 Z', fill='#f6efe2', fill_opacity=0.8))
+    d.out(dc.soft_shadow(d, 560, 258, 110, 6, 0.3))
     d.out(named('pin', [g(ob.pin(d, 2.0, SW), transform='translate(10 0)'), tap(220, 60)], 570, 236))
     d.write(out, 'Close-up 1: the wall niche, a brass hairpin on its sill.')
 
@@ -58,12 +74,32 @@ def build_1(out):
 # 2: the arch's pier with the saw leaning on it
 def build_2(out):
     d = Doc('b', (0, 0, 850, 540))
-    d.out(backdrop(d))
-    d.out(rect(620, 37, 230, 403, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
-    d.out(inlay_border(640, 60, 190, 360, 1.4))
-    d.out(inlay_flower(735, 240, 3.0))
-    d.out(jali(d, 150, 80, 280, 228, sw=SW, cell=30, ground=0.7))
-    d.out(ellipse(560, 446, 90, 10, fill='#000', fill_opacity=0.12))
+    d.out(backdrop(d, light=0.2, seed=5))
+    # the screen gate's right leaf: garden light through the lattice inside a brass frame
+    d.out(rect(-10, 57, 540, 383, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
+    # the edge of the left leaf, its brass stile meeting this one's at the gate's middle
+    d.out(dc.jali_screen(d, -20, 150, 70, 280, cell=34, behind=f'url(#{dc.garden_behind(d)})'))
+    d.out(rect(-20, 144, 76, 292, fill='none', stroke=f'url(#{d.lin(BRASS, 0, 0, 1, 1)})', stroke_width=12))
+    d.out(rect(-20, 138, 82, 304, fill='none', stroke=INK, stroke_width=2))
+    d.out(dc.jali_screen(d, 110, 150, 370, 280, cell=34, behind=f'url(#{dc.garden_behind(d)})'))
+    d.out(rect(104, 144, 382, 292, fill='none', stroke=f'url(#{d.lin(BRASS, 0, 0, 1, 1)})', stroke_width=12))
+    d.out(rect(98, 138, 394, 304, fill='none', stroke=INK, stroke_width=2))
+    for y in (200, 300, 400):
+        d.out(rect(470, y - 14, 26, 28, rx=5, fill=f'url(#{d.lin(BRASS)})', stroke=INK, stroke_width=2))
+    d.out(path('M80,138 V140 C80,100 200,84 295,66 C390,84 510,100 510,140 Z', fill=f'url(#{d.lin(MARBLE_SHADE)})', stroke=INK, stroke_width=2))
+    d.out(path('M96,136 C100,106 210,94 295,80 C380,94 490,106 494,136', fill='none', stroke=LAPIS, stroke_width=2.2))
+    d.out(dc.carved_flower(295, 108, 1.6))
+    d.out(dc.light_beam(d, 110, 480, 440, 60, 560, 540, 0.35))
+    # the pier: a marble face with an inlaid panel and the vine border
+    d.out(rect(560, 57, 290, 383, fill=f'url(#{d.lin([(0, "#fbf8f2"), (0.5, "#efe9dd"), (1, "#d8d0c0")], 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
+    d.out(dc.veins(d, 560, 57, 290, 383, 21, 4))
+    d.out(dc.pietra_frame(600, 90, 220, 330, 1.1))
+    d.out(rect(630, 120, 160, 270, fill='#f8f5ee'))
+    d.out(dc.bevel(630, 120, 160, 270, 6))
+    d.out(path(mughal_arch(650, 770, 380, 200, 140), fill='none', stroke=LAPIS, stroke_width=2.2, stroke_opacity=0.8))
+    d.out(dc.carved_flower(710, 290, 2.6))
+    d.out(rect(556, 57, 10, 383, fill=dc.SHADOW, fill_opacity=0.15))
+    d.out(dc.soft_shadow(d, 555, 446, 110, 14, 0.3))
     d.out(named('saw', [g(ob.saw(d, 2.4, SW), transform='rotate(-62)'), tap(120, 230)], 570, 300))
     d.write(out, "Close-up 2: the saw leaning on the great arch's pier.")
 
@@ -71,14 +107,31 @@ def build_2(out):
 # 3: the tall lapis jar with the arrow in it
 def build_3(out):
     d = Doc('c', (0, 0, 850, 540))
-    d.out(backdrop(d))
-    for x in (180, 330):
-        d.out(niche(d, x - 50, x + 50, 316, 190, 120))
-        d.out(inlay_flower(x, 270, 1.6))
+    d.out(backdrop(d, light=0.15, seed=8))
+    # the mechanism's panel at the left: the ring of lotus lights seen edge-on beside the jar
+    d.out(rect(40, 90, 300, 300, rx=10, fill=f'url(#{d.lin(MARBLE_SHADE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
+    d.out(dc.pietra_frame(58, 108, 264, 264, 0.9))
+    d.out(circle(190, 240, 100, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=2))
+    d.out(circle(190, 240, 90, fill='none', stroke=LAPIS, stroke_width=2))
+    for k in range(12):
+        a = math.radians(-90 + 30 * k)
+        d.out(g(lotus_button(14, (k or 12), sw=1.6), transform=f'translate({f(190 + 72 * math.cos(a))} {f(240 + 72 * math.sin(a))})'))
+    d.out(circle(190, 240, 28, fill=f'url(#{d.rad([(0, "#fff0b8"), (1, "#b08630")])})', stroke=INK, stroke_width=2))
+    d.out(dc.soft_shadow(d, 350, 240, 14, 150, 0.2))
+    d.out(dc.blind_arch(d, 380, 460, 300, 190, 120, flower=True))
+    d.out(dc.soft_shadow(d, 590, 520, 190, 26, 0.35))
     d.out(named('arrow', [g(ob.arrow(d, 2.4, SW), transform='rotate(-70)'), tap(90, 300)], 570, 220))
     jar = d.lin([(0, '#5a86c8'), (0.5, LAPIS), (1, '#1a2e66')], 0, 0, 1, 0)
-    d.out(path('M500,320 C420,380 430,490 490,528 L650,528 C710,490 720,380 640,320 Z', fill=f'url(#{jar})', stroke=INK, stroke_width=SW))
+    body = 'M500,320 C420,380 430,490 490,528 L650,528 C710,490 720,380 640,320 Z'
+    d.out(path(body, fill=f'url(#{jar})', stroke=INK, stroke_width=SW))
+    jc = d.clip(path(body))
+    d.out(g([rect(420, 346, 300, 10, fill=f'url(#{d.lin(BRASS)})'), rect(420, 500, 300, 10, fill=f'url(#{d.lin(BRASS)})'),
+             *[path(f'M{x},356 q8,14 0,28 q-8,14 0,28', fill='none', stroke='#f6efe2', stroke_width=2, stroke_opacity=0.6) for x in range(440, 720, 26)],
+             ellipse(505, 410, 18, 60, fill='#ffffff', fill_opacity=0.18), ellipse(498, 400, 5, 36, fill='#ffffff', fill_opacity=0.35),
+             ellipse(690, 440, 40, 110, fill='#0a1430', fill_opacity=0.25)], clip_path=f'url(#{jc})'))
+    d.out(circle(570, 440, 52, fill='#f6efe2', fill_opacity=0.18, stroke='#f6efe2', stroke_width=2, stroke_opacity=0.6))
     d.out(rect(488, 300, 164, 26, rx=8, fill=f'url(#{d.lin(BRASS)})', stroke=INK, stroke_width=SW))
+    d.out(rect(496, 304, 148, 5, rx=2, fill='#fff8d8', fill_opacity=0.7))
     d.out(inlay_flower(570, 440, 2.6, petals=('#f6efe2', AMBER)))
     d.write(out, 'Close-up 3: the lapis jar, an arrow standing in it.')
 
@@ -113,16 +166,29 @@ def hint_drawing(d):
 # 4: the floor under the rope, where the shot roll lands
 def build_4(out):
     d = Doc('e', (0, 0, 850, 540))
-    d.out(backdrop(d, floor=150))
-    d.out(rect(0, 150, 850, 390, fill=f'url(#{d.lin([(0, "#e6dfd0"), (1, "#f6f2ea")])})'))
-    for k in range(-6, 7):
-        d.out(line(425 + k * 70, 160, 425 + k * 200, 540, stroke='#cfc6b4', stroke_width=2))
-    for y in (210, 290, 400):
-        d.out(line(0, y, 850, y, stroke='#cfc6b4', stroke_width=2))
-    d.out(path('M425,200 l300,130 l-300,130 l-300,-130 Z', fill='none', stroke=CARNELIAN, stroke_width=5))
-    d.out(path('M425,230 l230,100 l-230,100 l-230,-100 Z', fill=AMBER, fill_opacity=0.35, stroke=INK, stroke_width=2))
+    d.out(backdrop(d, floor=176, light=0.75, seed=14))
+    # the console's marble legs at the left edge, as the scene has it beside the rope
+    d.out(rect(-4, 50, 150, 16, rx=3, fill=f'url(#{d.lin(MARBLE)})', stroke=INK, stroke_width=2))
+    for x in (8, 96):
+        d.out(rect(x, 66, 26, 144, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 0)})', stroke=INK, stroke_width=2))
+        d.out(dc.soft_shadow(d, x + 22, 212, 30, 8, 0.3))
+    # the inlaid medallion: sandstone lozenge frame, a band of pietra dura, the flower rosette
+    d.out(path('M425,196 l330,134 l-330,134 l-330,-134 Z', fill=f'url(#{d.lin(SANDSTONE)})', stroke=INK, stroke_width=2.5))
+    d.out(path('M425,208 l300,122 l-300,122 l-300,-122 Z', fill='#fbf8f1', stroke=INK, stroke_width=1.5))
+    for t in range(24):
+        for (ax, ay), (bx, by) in (((425, 208), (725, 330)), ((725, 330), (425, 452)), ((425, 452), (125, 330)), ((125, 330), (425, 208))):
+            u = (t + 0.5) / 24
+            px, py = ax + (bx - ax) * u, ay + (by - ay) * u
+            d.out(ellipse(px, py, 3.4, 2, fill=[CARNELIAN, MALACHITE, LAPIS, AMBER][t % 4]))
+    d.out(path('M425,222 l266,108 l-266,108 l-266,-108 Z', fill='none', stroke=CARNELIAN, stroke_width=5))
+    d.out(path('M425,236 l232,94 l-232,94 l-232,-94 Z', fill=AMBER, fill_opacity=0.3, stroke=INK, stroke_width=2))
     for a in range(0, 360, 45):
         d.out(g(ellipse(0, -40, 12, 30, fill=[CARNELIAN, MALACHITE][a // 45 % 2], stroke=INK, stroke_width=1.5), transform=f'translate(425 330) scale(1.6 0.7) rotate({a})'))
+    for a in range(22, 360, 45):
+        d.out(g(ellipse(0, -26, 6, 14, fill=LAPIS, stroke=INK, stroke_width=1.2), transform=f'translate(425 330) scale(1.6 0.7) rotate({a})'))
+    d.out(ellipse(425, 330, 22, 14, fill=AMBER, stroke=INK, stroke_width=2))
+    d.out(ellipse(420, 327, 8, 4, fill='#fff4c8', fill_opacity=0.8))
+    d.out(dc.light_beam(d, 520, 700, 176, 560, 900, 540, 0.28))
     d.out(named('paper', [ellipse(0, 30, 110, 16, fill='#000', fill_opacity=0.15), g(ob.roll(d, 2.8, SW), transform='rotate(-8)')], 425, 320, hidden=True))
     d.out(named('paper_unfolded', [ellipse(0, 150, 300, 20, fill='#000', fill_opacity=0.12), g(ob.scroll_open(d, 560, 300, SW))], 425, 300, hidden=True))
     d.out(named('hint', hint_drawing(d), 425, 300, hidden=True))
@@ -143,8 +209,21 @@ def piston_clue(d):
 # 5: the birdcage
 def build_5(out):
     d = Doc('f', (0, 0, 850, 540))
-    d.out(backdrop(d, floor=540))
-    d.out(inlay_border(40, 60, 770, 440, 1.6))
+    d.out(backdrop(d, floor=540, light=0.6, seed=17))
+    # a carved blind arch behind the cage; its plain recess is the marble the cut bars show
+    d.out(rect(40, 76, 770, 450, fill=f'url(#{d.lin([(0, "#fbf8f2"), (1, "#e6dfd0")])})', stroke=INK, stroke_width=2))
+    d.out(dc.bevel(40, 76, 770, 450, 6))
+    d.out(dc.pietra_frame(62, 98, 726, 406, 1.2))
+    d.out(path(mughal_arch(230, 620, 504, 230, 114), fill='none', stroke=LAPIS, stroke_width=3))
+    d.out(path(mughal_arch(244, 606, 504, 236, 128), fill='#efece4', stroke=INK, stroke_width=2))
+    d.out(path(mughal_arch(252, 598, 504, 240, 136), fill='none', stroke=dc.SHADOW, stroke_width=8, stroke_opacity=0.08))
+    for x in (150, 700):
+        d.out(dc.blind_arch(d, x - 50, x + 50, 470, 300, 200, flower=False))
+        d.out(dc.carved_flower(x, 380, 1.8))
+    for x in (170, 680):
+        d.out(dc.carved_flower(x, 150, 1.1, petals=(LAPIS, AMBER)))
+    # the hook in the cornice and the chain
+    d.out(rect(405, 52, 40, 12, rx=4, fill=f'url(#{d.lin(BRASS)})', stroke=INK, stroke_width=2))
     d.out(line(425, 37, 425, 62, stroke='#8a6422', stroke_width=5, stroke_dasharray='8 4'))
     d.out(ellipse(445, 470, 150, 18, fill='#000', fill_opacity=0.10))
     d.out(named('no_shadow', [ellipse(20, 0, 152, 20, fill='#f1eee6')], 425, 470, hidden=True))
@@ -162,11 +241,16 @@ def build_5(out):
 # 6: the rope on its cylinder, the roll tied at its end
 def build_6(out):
     d = Doc('g', (0, 0, 850, 540))
-    d.out(backdrop(d, floor=540))
-    d.out(jali(d, 80, 120, 200, 300, sw=SW, cell=28, ground=0.6))
-    d.out(jali(d, 570, 120, 200, 300, sw=SW, cell=28, ground=0.6))
+    d.out(backdrop(d, floor=470, light=0.55, seed=23))
+    for x in (80, 590):
+        d.out(dc.framed_jali(d, x + 20, 128, 160, 192, cell=26, behind=f'url(#{dc.garden_behind(d)})'))
+    d.out(dc.soft_shadow(d, 432, 124, 190, 20, 0.22))
+    d.out(path('M431,116 q-10,80 0,150 q8,60 0,68', fill='none', stroke=dc.SHADOW, stroke_width=12, stroke_opacity=0.12))
+    d.out(dc.soft_shadow(d, 434, 392, 140, 34, 0.16))
     for x in (290, 560):
+        d.out(rect(x - 22, 56, 44, 14, rx=3, fill=f'url(#{d.lin(BRASS)})', stroke=INK, stroke_width=2))
         d.out(rect(x - 12, 40, 24, 54, fill=f'url(#{d.lin(WOOD, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
+        d.out(circle(x, 64, 4, fill='#e2bf62', stroke=INK, stroke_width=1))
     d.out(named('cylinder', [rect(-170, -24, 340, 48, rx=24, fill=f'url(#{d.lin(WOOD)})', stroke=INK, stroke_width=SW),
                               ellipse(-170, 0, 10, 24, fill='#a87a4a', stroke=INK, stroke_width=2),
                               path('M-14,-24 q-6,24 0,48 M14,-24 q6,24 0,48', fill='none', stroke='#c9a46a', stroke_width=8)], 425, 90))
@@ -181,11 +265,30 @@ def build_6(out):
 # 7: the bow on its pegs
 def build_7(out):
     d = Doc('h', (0, 0, 850, 540))
-    d.out(backdrop(d))
-    d.out(niche(d, 480, 730, 316, 170, 80))
-    d.out(inlay_flower(605, 250, 2.8))
+    d.out(backdrop(d, floor=540, light=0.3, seed=29))
+    # the great arch's inlaid frame at the left, as the bow hangs beside it in the hall
+    d.out(rect(-10, 57, 74, 490, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
+    d.out(dc.vine_band(30, 72, 30, 560, 1.1))
+    d.out(dc.light_beam(d, 64, 64, 57, 64, 300, 540, 0.18))
+    d.out(dc.blind_arch(d, 150, 380, 300, 190, 120, flower=False))
+    d.out(dc.carved_flower(265, 245, 2.2, petals=(LAPIS, AMBER)))
+    d.out(niche(d, 540, 720, 250, 170, 128))
+    d.out(dc.carved_flower(630, 208, 1.8))
+    d.out(rect(490, 246, 280, 14, fill=f'url(#{d.lin(SANDSTONE)})', stroke=INK, stroke_width=2))
+    # the top of the mechanism's panel below: its frame and the upper lotus lights of its ring
+    d.out(dc.soft_shadow(d, 640, 330, 190, 30, 0.2))
+    d.out(rect(470, 300, 320, 260, rx=8, fill=f'url(#{d.lin([(0, "#fbf8f2"), (1, "#e4ddcf")], 0, 0, 1, 1)})', stroke=INK, stroke_width=2))
+    d.out(dc.pietra_frame(488, 318, 284, 260, 0.85))
+    d.out(circle(630, 580, 150, fill=f'url(#{d.lin(MARBLE_SHADE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
+    d.out(circle(630, 580, 141, fill='none', stroke=LAPIS, stroke_width=3))
+    for k in (10, 11, 12, 1, 2):
+        a = math.radians(-90 + 30 * k)
+        d.out(g(lotus_button(24, k, sw=2.5), transform=f'translate({f(630 + 112 * math.cos(a))} {f(580 + 112 * math.sin(a))})'))
+    d.out(dc.soft_shadow(d, 275, 470, 150, 16, 0.22))
     for x in (170, 360):
+        d.out(rect(x - 16, 400, 32, 8, rx=2, fill=f'url(#{d.lin(BRASS)})', stroke=INK, stroke_width=1.5))
         d.out(rect(x - 10, 408, 20, 20, rx=4, fill='#8a6422', stroke=INK, stroke_width=2))
+        d.out(circle(x, 418, 4, fill='#e2bf62'))
     d.out(named('bow', [g(ob.bow(d, 2.0, SW), transform='rotate(-90)'), tap(260, 90, 0, -16)], 265, 456))
     d.write(out, 'Close-up 7: the lacquered bow resting on two pegs low on the wall.')
 
@@ -230,10 +333,23 @@ def lever_box(d, pulled):
 # 8: the wall mechanism
 def build_8(out):
     d = Doc('k', (0, 0, 850, 540))
-    d.out(backdrop(d, floor=540))
+    d.out(backdrop(d, floor=540, light=0.45, seed=31))
     cx, cy, r = RING
+    # the carved panel that carries the mechanism, framed in pietra dura
+    d.out(rect(10, 57, 830, 474, rx=6, fill=f'url(#{d.lin([(0, "#fbf8f2"), (1, "#e4ddcf")], 0, 0, 1, 1)})', stroke=INK, stroke_width=2))
+    d.out(dc.bevel(10, 57, 830, 474, 5))
+    d.out(dc.pietra_frame(24, 65, 802, 452, 0.85))
+    d.out(dc.soft_shadow(d, cx + 10, cy + 14, r + 62, r + 62, 0.28))
+    d.out(dc.soft_shadow(d, PX + 10, 284, 190, 222, 0.22))
     d.out(circle(cx, cy, r + 48, fill=f'url(#{d.lin(MARBLE_SHADE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
-    d.out(circle(cx, cy, r + 38, fill='none', stroke=LAPIS, stroke_width=3))
+    d.out(circle(cx, cy, r + 44, fill='none', stroke='#ffffff', stroke_width=3, stroke_opacity=0.7))
+    for k in range(48):
+        a = math.radians(k * 7.5)
+        d.out(g(path('M0,-4 l3,4 l-3,4 l-3,-4 Z', fill=[CARNELIAN, MALACHITE, AMBER][k % 3]),
+                transform=f'translate({f(cx + (r + 42) * math.cos(a))} {f(cy + (r + 42) * math.sin(a))}) rotate({f(k * 7.5 + 90)})'))
+    d.out(circle(cx, cy, r + 36, fill='none', stroke=LAPIS, stroke_width=3))
+    d.out(circle(cx, cy, r - 40, fill='none', stroke=dc.CARVE_DARK, stroke_width=1.5))
+    d.out(circle(cx, cy, 66, fill=dc.SHADOW, fill_opacity=0.12))
     d.out(circle(cx, cy, 56, fill=f'url(#{d.rad([(0, "#fff0b8"), (1, "#b08630")])})', stroke=INK, stroke_width=SW))
     d.out(inlay_flower(cx, cy + 14, 1.8))
     glow = d.rad([(0, '#fff6c0'), (0.45, '#ffd850', 0.9), (1, '#ffb000', 0)])
@@ -247,8 +363,11 @@ def build_8(out):
         d.out(named(f'b{k}', lotus_button(29, k, sw=SW), x, y))
     # the slab to the right, and what the light sequence opens behind it
     d.out(rect(PX - 170, 70, 340, 400, rx=8, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW))
-    d.out(inlay_border(PX - 150, 90, 300, 360, 1.3))
-    d.out(inlay_flower(PX, 290, 3.4))
+    d.out(dc.bevel(PX - 170, 70, 340, 400, 6))
+    d.out(dc.pietra_frame(PX - 146, 94, 292, 352, 1.0))
+    d.out(path(mughal_arch(PX - 110, PX + 110, 420, 230, 130), fill=f'url(#{d.lin([(0, "#e4ddcf"), (1, "#f6f2ea")])})', stroke=dc.CARVE_DARK, stroke_width=1.6))
+    d.out(path(mughal_arch(PX - 118, PX + 118, 420, 230, 122), fill='none', stroke=LAPIS, stroke_width=2))
+    d.out(dc.carved_flower(PX, 320, 3.4))
     recess = d.lin([(0, '#3a2e24'), (1, '#5a4a3a')])
     d.out(named('revealed', [rect(-170, -200, 340, 400, rx=8, fill=f'url(#{recess})', stroke=INK, stroke_width=SW),
                              rect(-170, -232, 340, 36, rx=6, fill=f'url(#{d.lin(MARBLE)})', stroke=INK, stroke_width=SW)], PX, 270, hidden=True))
@@ -280,11 +399,20 @@ PISTON_BASE = 390
 # 9: the chest with its piston lock
 def build_9(out):
     d = Doc('m', (0, 0, 850, 540))
-    d.out(backdrop(d, floor=420))
-    d.out(inlay_flower(120, 220, 3.0))
-    d.out(inlay_flower(730, 220, 3.0))
+    d.out(backdrop(d, floor=420, light=0.2, seed=37))
+    # the gate's brass-framed edge at the left, the lapis jar's flank at the right
+    d.out(rect(-10, 57, 60, 363, fill=f'url(#{d.lin(MARBLE, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
+    d.out(dc.vine_band(26, 70, 26, 410, 1.1))
+    d.out(dc.light_beam(d, 50, 120, 420, 50, 420, 540, 0.3))
+    for x in (180, 670):
+        d.out(dc.blind_arch(d, x - 70, x + 70, 300, 190, 110, flower=False))
+        d.out(dc.carved_flower(x, 240, 2.4))
+    jar = d.lin([(0, '#5a86c8'), (0.5, LAPIS), (1, '#1a2e66')], 0, 0, 1, 0)
+    d.out(dc.soft_shadow(d, 830, 500, 80, 24, 0.35))
+    d.out(path('M860,150 C780,200 770,380 810,520 L860,520 Z', fill=f'url(#{jar})', stroke=INK, stroke_width=SW))
+    d.out(path('M860,200 C812,220 800,300 806,330', fill='none', stroke='#e2bf62', stroke_width=8))
     s = 1.7
-    d.out(ellipse(425, 470, 230, 18, fill='#000', fill_opacity=0.14))
+    d.out(dc.soft_shadow(d, 430, 474, 250, 30, 0.35))
     d.out(g(ob.chest(d, s, SW), transform='translate(425 330)'))
     d.out(named('btn_keyhole', tap(70, 80, 0, 20), 425, 330))
     d.out(named('chest_open', [g(ob.chest(d, s, SW, open_=True))], 425, 330, hidden=True))
@@ -337,8 +465,18 @@ def sum_scroll(d):
 # 10: the colour bar on its console
 def build_10(out):
     d = Doc('n', (0, 0, 850, 540))
-    d.out(backdrop(d, floor=500))
+    d.out(backdrop(d, floor=500, dado=False, light=0.7, seed=41))
+    # the niche beside the console, as the scene has it, and a carved panel behind the tray
+    d.out(niche(d, 640, 760, 330, 220, 170))
+    d.out(dc.carved_flower(700, 290, 1.2))
+    d.out(rect(620, 326, 160, 12, fill=f'url(#{d.lin(SANDSTONE)})', stroke=INK, stroke_width=2))
+    d.out(dc.blind_arch(d, 470, 610, 400, 240, 150, flower=False))
+    d.out(dc.soft_shadow(d, 262, 478, 250, 14, 0.3))
+    d.out(dc.soft_shadow(d, 548, 478, 70, 10, 0.3))
+    d.out(dc.soft_shadow(d, 300, 330, 260, 190, 0.14))
     d.out(rect(40, 470, 680, 30, fill=f'url(#{d.lin(MARBLE)})', stroke=INK, stroke_width=SW))
+    d.out(dc.vine_band(52, 488, 708, 488, 0.9))
+    d.out(rect(40, 470, 680, 5, fill='#ffffff', fill_opacity=0.8))
     d.out(named('colors', [rect(-220, -150, 440, 300, rx=16, fill=f'url(#{d.lin(MARBLE_SHADE, 0, 0, 1, 1)})', stroke=INK, stroke_width=SW),
                            inlay_border(-204, -134, 408, 268, 1.3)], 250, 316))
     d.out(g(recipe_card(d), transform='translate(250 100)'))
