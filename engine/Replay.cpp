@@ -36,7 +36,7 @@ Replay Replay::parse(std::istream& in, const std::string& name) {
     std::string line;
     int number = 0;
     static const std::map<std::string, size_t> minArgs = {
-        {"tap", 1}, {"press", 1}, {"release", 1}, {"drag", 3}, {"wait", 1}, {"expect", 1}};
+        {"tap", 1}, {"press", 1}, {"release", 1}, {"drag", 3}, {"wait", 1}, {"expect", 1}, {"pace", 1}};
     while (std::getline(in, line)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -56,6 +56,11 @@ Replay Replay::parse(std::istream& in, const std::string& name) {
         if (s.verb == "wait") {
             try { (void)std::stod(s.args[0]); } catch (...) {
                 throw std::runtime_error(name + ":" + std::to_string(number) + ": 'wait' needs seconds");
+            }
+        }
+        if (s.verb == "pace" && s.args[0] != "normal") {
+            try { (void)std::stod(s.args[0]); } catch (...) {
+                throw std::runtime_error(name + ":" + std::to_string(number) + ": write 'pace SECONDS' or 'pace normal'");
             }
         }
         r.steps_.push_back(std::move(s));
@@ -157,6 +162,7 @@ double Replay::perform(Engine& engine, const Step& s) {
 
 void Replay::runHeadless(Engine& engine) {
     for (const Step& s : steps_) {
+        if (s.verb == "pace") continue;  // a watcher's pace: nothing to a stepped clock
         double wait = perform(engine, s);
         for (Point p : pendingMoves_) {
             engine.step(kFrameMs);
@@ -189,8 +195,17 @@ bool Replay::tick(Engine& engine, double gapMs) {
     if (engine.now() < resumeAt_) return true;
     if (next_ >= steps_.size()) return false;
     const Step& s = steps_[next_++];
+    if (s.verb == "pace") {
+        paceMs_ = s.args[0] == "normal" ? -1 : std::stod(s.args[0]) * 1000.0;
+        return true;
+    }
+    double gap = paceMs_ >= 0 ? paceMs_ : gapMs;
+    // A wait written after an action is the pause the script wants there: no watcher's gap on top,
+    // so timed puzzles play in a window as they do headless.
+    bool waitNext = next_ < steps_.size() && steps_[next_].verb == "wait";
+    if (s.verb == "expect" || (s.verb != "wait" && waitNext)) gap = 0;
     double wait = perform(engine, s);
-    resumeAt_ = engine.now() + (s.verb == "expect" ? 0 : std::max(wait, gapMs));
+    resumeAt_ = engine.now() + std::max(wait, gap);
     return true;
 }
 

@@ -51,7 +51,8 @@ public:
     // Headless: runs every step now, stepping the engine's clock.
     void runHeadless(Engine& engine);
     // Window: call once per frame; returns false when the script is over. `gapMs` between actions
-    // lets a watcher follow.
+    // lets a watcher follow; `pace S` in the script sets another gap (`pace normal` the usual one),
+    // and an action followed by a `wait` waits only that long.
     bool tick(Engine& engine, double gapMs = 350);
 
     bool finished() const { return next_ >= steps_.size() && phase_ == 0; }
@@ -71,6 +72,7 @@ private:
     size_t next_ = 0;
     int phase_ = 0;
     double resumeAt_ = 0;
+    double paceMs_ = -1;  // the script's own gap between actions, or -1
     // A drag in a window spreads its moves over frames.
     std::vector<Point> pendingMoves_;
     bool pendingRelease_ = false;

@@ -111,3 +111,33 @@ TEST(Replay, MalformedLinesNameTheirLine) {
         EXPECT_NE(std::string(e.what()).find("bug-report.txt:2"), std::string::npos) << e.what();
     }
 }
+
+// In a window a script's own waits are its timing: an action followed by a wait gets no extra gap,
+// and `pace` sets the gap between actions that follow one another.
+TEST(Replay, AWindowKeepsTheScriptsOwnTiming) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    EngineOptions o;
+    o.store = makeMemoryStore();
+    o.audio = std::make_unique<RecordingAudio>();
+    o.system = std::make_unique<FakeSystem>();
+    o.net = std::make_unique<FakeNet>();
+    o.vsync = false;
+    Engine engine(std::move(o));
+    auto pad = box("pad", 0, 0, 100, 100);
+    std::vector<double> taps;
+    pad->on(EventType::Tap, [&](Event&) { taps.push_back(engine.now()); });
+    engine.stage().root().addChild(pad);
+    std::istringstream in("tap pad\nwait 0.3\ntap pad\npace 0\ntap pad\ntap pad\npace normal\ntap pad\ntap pad\n");
+    Replay r = Replay::parse(in, "timing");
+    constexpr double kGap = 400;
+    engine.beforeFrame = [&] {
+        if (!r.tick(engine, kGap)) engine.quit();
+    };
+    engine.run();
+    ASSERT_EQ(taps.size(), 6u) << r.summary();
+    // An idle window loop wakes at least every 100 ms, so times are that coarse here.
+    EXPECT_GE(taps[1] - taps[0], 300);
+    EXPECT_LT(taps[1] - taps[0], 300 + kGap - 150) << "the wait, not the wait and a gap";
+    EXPECT_LT(taps[3] - taps[2], kGap - 150) << "paced at 0";
+    EXPECT_GE(taps[5] - taps[4], kGap) << "the usual gap again";
+}

@@ -179,7 +179,8 @@ std::string sentence(const Target& where, const std::string& body) {
 
 void checkStep(const std::string& file, int line, const std::string& verb, const std::vector<std::string>& args) {
     static const std::map<std::string, size_t> minArgs = {{"tap", 1},  {"press", 1}, {"release", 1},
-                                                          {"drag", 3}, {"wait", 1},  {"expect", 1}};
+                                                          {"drag", 3}, {"wait", 1},  {"expect", 1},
+                                                          {"pace", 1}};
     auto where = file + ":" + std::to_string(line) + ": ";
     auto it = minArgs.find(verb);
     if (it == minArgs.end()) throw WalkthroughError(where + "unknown step '" + verb + "'");
