@@ -229,7 +229,7 @@ for i in range(21, 27):
 for i in range(27, 33):
     MJ_POS[i] = (177 + 82 * (i % 27), 349)
 MJ_FACES = [5, 7, 4, 5, 8, 6, 2, 1, 7, 4, 3, 5, 8, 2, 2, 5, 1, 7, 1, 2, 6, 3, 5, 6, 3, 7, 4, 6, 1, 5, 3, 4]
-PLANK = (694, 104, 146, 330)
+PLANK = (694, 252, 146, 264)      # below the inventory's round buttons (canvas x > 796, y < 245)
 
 
 def majong(out):
@@ -242,9 +242,9 @@ def majong(out):
     # the picture the plank hides: the moon rune and the eye rune on blue silk
     o(g([rect(px + 6, py + 6, pw - 12, ph - 12, rx=6, fill=grad(d, GOLD), stroke=LINE, stroke_width=2),
          rect(px + 14, py + 14, pw - 28, ph - 28, rx=4, fill=grad(d, [(0, '#1e3e6a'), (1, '#13284a')]), stroke=LINE, stroke_width=1.2),
-         g(rune(4, '#ffe7a0', 6, 1.3), transform=f'translate({px + pw / 2} {py + 105})'),
-         g(rune(11, '#ffe7a0', 6, 1.3), transform=f'translate({px + pw / 2} {py + 225})'),
-         circle(px + pw / 2, py + 165, 4, fill='#ffe7a0')]))
+         g(rune(4, '#ffe7a0', 6, 1.3), transform=f'translate({px + pw / 2} {f(py + ph * 0.29)})'),
+         g(rune(11, '#ffe7a0', 6, 1.3), transform=f'translate({px + pw / 2} {f(py + ph * 0.71)})'),
+         circle(px + pw / 2, py + ph / 2, 4, fill='#ffe7a0')]))
     faces = {k: d.group_def('\n'.join(tile_body(d) + tile_face(d, k))) for k in range(1, 9)}
     for layer in (range(15, 33), range(5, 15), range(1, 5)):
         for i in layer:
