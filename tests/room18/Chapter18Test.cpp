@@ -10,6 +10,7 @@
 
 #include "play/Game.h"
 #include "play/Inventory.h"
+#include "rooms/room18/PieceByPiecePuzzle.h"
 #include "support/ChapterFixture.h"
 
 using namespace travelume;
@@ -243,4 +244,43 @@ TEST_F(Chapter18, TheBoardClosesFirstThenTheChestAndOpensAgainAsLeft) {
     open(2);
     tapIn(2, "btn_majong_puzzle");
     EXPECT_FALSE(h->find("MajongPuzzle").child("m1").visible()) << "the same board, as it was left";
+}
+
+TEST_F(Chapter18, TheRabbitKeepsItsPiecesWhenLeftAndTheVaseOpensEvenIfThePlayerTurnsAway) {
+    enterAndLook();
+    open(3);
+    // b1 to the haunch and b5 to the head, as the walkthrough does it
+    play("tap PieceByPiecePuzzle/b1 at 540,470\ntap PieceByPiecePuzzle/rotate\ndrag 540,470 to 251,441\n"
+         "tap PieceByPiecePuzzle/b5 at 500,262\ntap PieceByPiecePuzzle/rotate\ntap PieceByPiecePuzzle/rotate\n"
+         "drag 500,262 to 365,202\n",
+         "two pieces");
+    auto* rabbit = dynamic_cast<PieceByPiecePuzzle*>(cu(3).findChild("PieceByPiecePuzzle"));
+    ASSERT_NE(rabbit, nullptr);
+    EXPECT_EQ(rabbit->partsComplete(), 2);
+    back();
+    open(3);
+    EXPECT_EQ(rabbit->partsComplete(), 2) << "the same puzzle, as it was left";
+    EXPECT_TRUE(rabbit->locked(1));
+    play("tap PieceByPiecePuzzle/b2 at 720,462\n"
+         "tap PieceByPiecePuzzle/rotate\ntap PieceByPiecePuzzle/rotate\ntap PieceByPiecePuzzle/rotate\n"
+         "tap PieceByPiecePuzzle/rotate\ntap PieceByPiecePuzzle/rotate\ntap PieceByPiecePuzzle/rotate\n"
+         "tap PieceByPiecePuzzle/rotate\ndrag 720,462 to 268,321\n"
+         "tap PieceByPiecePuzzle/b3 at 488,118\ntap PieceByPiecePuzzle/rotate\ntap PieceByPiecePuzzle/rotate\n"
+         "drag 488,118 to 356,358\n"
+         "tap PieceByPiecePuzzle/b4 at 530,350\ntap PieceByPiecePuzzle/rotate\ntap PieceByPiecePuzzle/rotate\n"
+         "drag 530,350 to 353,299\n"
+         "tap PieceByPiecePuzzle/b6 at 585,215\ntap PieceByPiecePuzzle/rotate\ntap PieceByPiecePuzzle/rotate\n"
+         "tap PieceByPiecePuzzle/rotate\ndrag 585,215 to 241,127\n",
+         "the other four");
+    EXPECT_EQ(rabbit->partsComplete(), 6);
+    h->tap("BackButton");   // at once: the report must still come
+    h->wait(1.2);
+    EXPECT_FALSE(scene().shown("rabbit_puzzle"));
+    EXPECT_TRUE(scene().shown("vaze_open"));
+    open(3);
+    EXPECT_EQ(cu(3).findChild("PieceByPiecePuzzle"), nullptr);
+    EXPECT_TRUE(cu(3).shown("matches"));
+    tapIn(3, "matches");
+    h->wait(0.7);
+    EXPECT_TRUE(held("ItemMatchesRoom18"));
 }
