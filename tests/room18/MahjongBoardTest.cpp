@@ -108,3 +108,32 @@ TEST(MahjongBoard, AStuckOrderLeavesOnlyTheResetAndTheResetRestoresTheStart) {
     take(b, kClearingOrder);
     EXPECT_TRUE(b.cleared());
 }
+
+namespace {
+// Depth-first over every pair that may be taken, on copies of the board: a clearing order, or none.
+bool findClearing(const MahjongBoard& b, Pairs& order) {
+    if (b.cleared()) return true;
+    for (int x = 1; x <= MahjongBoard::kTiles; ++x) {
+        if (!b.shown(x) || !b.free(x)) continue;
+        for (int y = x + 1; y <= MahjongBoard::kTiles; ++y) {
+            if (!b.shown(y) || !b.free(y) || b.face(y) != b.face(x)) continue;
+            MahjongBoard next = b;
+            next.tap(x);
+            if (next.tap(y) != Outcome::Paired) continue;
+            order.push_back({x, y});
+            if (findClearing(next, order)) return true;
+            order.pop_back();
+        }
+    }
+    return false;
+}
+}  // namespace
+
+TEST(MahjongBoard, ASearchFromTheStartFindsAClearingOrderThatThePlayedBoardAccepts) {
+    Pairs order;
+    ASSERT_TRUE(findClearing(MahjongBoard{}, order)) << "the laid-out board can be cleared";
+    EXPECT_EQ(order.size(), static_cast<size_t>(MahjongBoard::kTiles / 2));
+    MahjongBoard played;
+    take(played, order);
+    EXPECT_TRUE(played.cleared());
+}
