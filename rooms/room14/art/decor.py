@@ -259,11 +259,11 @@ def cloud2(x, y, s=1.0, op=0.9):
 def concrete_wall(d, x, y, w, h, seed, sw=1.5):
     """Painted concrete: a warm wash, stains run down from the top, pores and a few hairline cracks."""
     rnd = random.Random(seed)
-    out = [speckles(x, y, w, h, int(w * h / 600), seed, ('#b8a67e', '#fff8ea', '#a89670'), 0.6 * sw, 2.4 * sw, 0.35)]
+    out = [speckles(x, y, w, h, int(w * h / 900), seed, ('#b8a67e', '#fff8ea', '#a89670'), 0.5 * sw, 1.8 * sw, 0.28)]
     for k in range(int(w / 40)):
         sx = x + rnd.random() * w
         sl = h * (0.15 + rnd.random() * 0.35)
-        out.append(rect(sx, y, 3 * sw + rnd.random() * 6 * sw, sl, fill=f'url(#{d.lin([(0, "#9a8660", 0.3), (1, "#9a8660", 0)], 0, 0, 0, 1)})'))
+        out.append(rect(sx, y, 3 * sw + rnd.random() * 6 * sw, sl, fill=f'url(#{d.lin([(0, "#9a8660", 0.16), (1, "#9a8660", 0)], 0, 0, 0, 1)})'))
     for k in range(2):
         cx, cy = x + rnd.random() * w, y + h * (0.5 + rnd.random() * 0.4)
         out.append(path(f'M{f(cx)},{f(cy)} l{f(6 * sw)},{f(-8 * sw)} l{f(-3 * sw)},{f(-7 * sw)} l{f(5 * sw)},{f(-9 * sw)}', fill='none',
