@@ -17,7 +17,7 @@ def hut_wall(d, seed=1):
     out.append(rect(0, 0, 850, 26, fill=f'url(#{d.lin([(0, "#3a2a14", 0.28), (1, "#3a2a14", 0)], 0, 0, 0, 1)})'))
     out.append(rect(0, 430, 850, 40, fill=f'url(#{d.lin([(0, "#8a7654", 0), (1, "#8a7654", 0.35)], 0, 0, 0, 1)})'))
     out.append(rect(0, 470, 850, 70, fill=f'url(#{d.lin(TERRACE, 0, 0, 0, 1)})'))
-    out.append(paving(-200, 1050, 470, 540, 425, 10, 2, seed + 5, spread=1.5, sw=2))
+    out.append(paving(d, -200, 1050, 470, 540, 425, 10, 2, seed + 5, spread=1.5, sw=2))
     out.append(speckles(0, 472, 850, 68, 90, seed + 6, ('#8a7350', '#fff8e8'), 1.2, 3.2, 0.3))
     out.append(line(0, 470, 850, 470, stroke=INK, stroke_width=2.5))
     return g(out)
@@ -246,7 +246,7 @@ def terrace_floor(d, horizon=300):
     ter = d.lin(TERRACE, 0, 0, 0, 1)
     out = [sky(d, 0, 0, 850, horizon, sun=(140, horizon - 120, 220)), sugarloaf_far(d, horizon),
            rect(0, horizon, 850, 540 - horizon, fill=f'url(#{ter})'),
-           paving(-600, 1450, horizon, 540, 425, 14, 4, 91, spread=3.4, sw=1.6),
+           paving(d, -600, 1450, horizon, 540, 425, 14, 4, 91, spread=3.4, sw=1.6),
            speckles(0, horizon, 850, 540 - horizon, 300, 92, ('#8a7350', '#fff8e8'), 1, 3.4, 0.3)]
     bal = d.lin(CONCRETE, 0, 0, 0, 1)
     balv = d.lin([(0, '#f3ebd8'), (0.55, '#ddd0b4'), (1, '#a8966e')], 0, 0, 1, 0)
@@ -388,7 +388,7 @@ def build_4(out):
     d.out(path('M402,153 l18,46 l-14,34 l26,52 l-10,40', fill='none', stroke='#fff4dc', stroke_width=1.2, opacity=0.6))
     d.out(path('M418,196 l22,10 M430,282 l-18,16', fill='none', stroke=INK, stroke_width=2))
     d.out(rect(0, 490, 850, 50, fill=f'url(#{d.lin(TERRACE, 0, 0, 0, 1)})'))
-    d.out(paving(-300, 1150, 490, 540, 425, 10, 1, 114, spread=1.4, sw=2))
+    d.out(paving(d, -300, 1150, 490, 540, 425, 10, 1, 114, spread=1.4, sw=2))
     d.out(rect(0, 490, 850, 10, fill='#3a2a14', opacity=0.18))
     d.out(line(0, 490, 850, 490, stroke=INK, stroke_width=2.5))
     for gx in range(10, 850, 23):
@@ -435,7 +435,7 @@ def build_5(out):
     bal = d.lin(CONCRETE, 0, 0, 0, 1)
     ter = d.lin(TERRACE, 0, 0, 0, 1)
     d.out(rect(0, 400, 850, 140, fill=f'url(#{ter})'))
-    d.out(paving(-500, 1350, 400, 540, 425, 12, 3, 98, spread=2.6, sw=1.8))
+    d.out(paving(d, -500, 1350, 400, 540, 425, 12, 3, 98, spread=2.6, sw=1.8))
     d.out(speckles(0, 400, 850, 140, 160, 99, ('#8a7350', '#fff8e8'), 1, 3.2, 0.3))
     d.out(line(0, 400, 850, 400, stroke=INK, stroke_width=2))
     d.out(poly([(665, 520), (665, 500), (760, 505), (800, 522)], fill='#3a2a14', opacity=0.14))

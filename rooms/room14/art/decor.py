@@ -65,7 +65,7 @@ def stone_blocks(d, x, y, w, h, rowh, blockw, seed, sw=1.5, tones=('#cdbfa6', '#
     return g(out)
 
 
-def paving(x0, x1, top, bottom, vx, cols, rows, seed, spread=3.2, line_col='#b39c76', sw=1.2):
+def paving(d, x0, x1, top, bottom, vx, cols, rows, seed, spread=3.2, line_col='#b39c76', sw=1.2):
     """Terrace flagstones in perspective towards (vx, top): each flag a slightly different tone."""
     rnd = random.Random(seed)
     out = []
@@ -84,7 +84,7 @@ def paving(x0, x1, top, bottom, vx, cols, rows, seed, spread=3.2, line_col='#b39
         out.append(line(xat(c, top), top, xat(c, bottom), bottom, stroke=line_col, stroke_width=sw))
     for y in ys[1:-1]:
         out.append(line(x0 - 2000, y, x1 + 2000, y, stroke=line_col, stroke_width=sw))
-    return g(out)
+    return in_view(d, out)
 
 
 def tree_canopy(cx, cy, r, seed, dark='#24502c', mid='#3f7a3c', light='#72ad58', sw=1.4, ink=INK):
@@ -117,7 +117,7 @@ def forest_band(d, x0, x1, y_top, y_bottom, r, seed, sw=1.4):
             else:
                 out.append(tree_canopy(x, y + rnd.random() * rr * 0.4, rr * (0.8 + rnd.random() * 0.4), rnd.randint(0, 9999), sw=sw))
             x += rr * (1.1 + rnd.random() * 0.4)
-    return g(out)
+    return in_view(d, out)
 
 
 def palm(x, y, h, lean, seed, sw=1.5):
@@ -233,7 +233,7 @@ def rio_bay(d, horizon, sl_x, s, x0=0, x1=850, seed=3, sw=1.5, bottom=None):
         out.append(path(f'M{f(bx - 5 * s)},{f(by)} l{f(10 * s)},0 l{f(-2 * s)},{f(2 * s)} l{f(-6 * s)},0 z', fill='#f8f8f4'))
         out.append(path(f'M{f(bx)},{f(by - 1 * s)} l0,{f(-8 * s)} l{f(5 * s)},{f(7 * s)} z', fill='#ffffff', opacity=0.9))
         out.append(line(bx - 10 * s, by + 3 * s, bx + 10 * s, by + 3 * s, stroke='#eaf6fb', stroke_width=f(0.6 * s), opacity=0.7))
-    return g(out)
+    return in_view(d, out)
 
 
 def sky(d, x, y, w, h, sun=None):
@@ -296,4 +296,4 @@ def city(d, xa, xb, shore, s, seed, hill=True, sw=1.5):
             out.append(line(x + 1.5 * s, y0 + (2.5 + wy * 4) * s, x + bw - 1.5 * s, y0 + (2.5 + wy * 4) * s, stroke='#8aa2b4', stroke_width=f(0.9 * s), opacity=0.6))
         x += bw + rnd.random() * 2 * s
     out.append(rect(xa, shore, xb - xa, 2.2 * s, fill='#efe2c4'))
-    return g(out)
+    return in_view(d, out)

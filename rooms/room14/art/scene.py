@@ -38,7 +38,7 @@ def build(out):
     # the terrace's flagstones and its balustrade
     ter = d.lin(TERRACE, 0, 0, 0, 1)
     d.out(rect(0, 330, 850, 210, fill=f'url(#{ter})'))
-    d.out(paving(-150, 1000, 340, 540, 425, 12, 5, 31, spread=2.2))
+    d.out(paving(d, -150, 1000, 340, 540, 425, 12, 5, 31, spread=2.2))
     d.out(speckles(0, 340, 850, 200, 260, 32, ('#8a7350', '#fff8e8'), 0.8, 2.6, 0.3))
     bal = d.lin(CONCRETE, 0, 0, 0, 1)
     balv = d.lin([(0, '#f3ebd8'), (0.55, '#ddd0b4'), (1, '#a8966e')], 0, 0, 1, 0)
@@ -152,7 +152,7 @@ def build(out):
     for (cx, cy, r, fl) in ((28, 396, 24, '#e84a6a'), (60, 404, 18, None), (296, 400, 16, '#f2a21e'), (660, 410, 21, '#e84a6a'), (688, 418, 14, None)):
         d.out(shrub(cx, cy, r, int(cx), 1.4, flowers=fl))
     # the chest on the terrace, its shadow falling to the right
-    d.out(poly([(CHEST[0] + 40, CHEST[1]), (CHEST[0] + 56, CHEST[1] - 70), (CHEST[0] + 86, CHEST[1] - 60), (CHEST[0] + 76, CHEST[1])], fill='#3a2a14', opacity=0.12))
+    d.out(poly([(CHEST[0] + 52, CHEST[1] - 2), (CHEST[0] + 54, CHEST[1] - 16), (CHEST[0] + 92, CHEST[1] - 10), (CHEST[0] + 104, CHEST[1] - 1)], fill='#3a2a14', opacity=0.16))
     d.out(g(chest(d, 110, 78, 1.4, plate=False, grain_seed=7), transform=f'translate({CHEST[0]} {CHEST[1]})'))
 
     # the rolling stair across the steps
