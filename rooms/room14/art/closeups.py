@@ -273,8 +273,7 @@ def build_3(out):
     d.out(terrace_floor(d))
     d.out(poly([(626, 470), (628, 420), (730, 440), (760, 472)], fill='#3a2a14', opacity=0.16))
     d.out(g(chest(d, 380, 300, 3, grain_seed=3), transform='translate(440 470)'))
-    d.out(shrub(790, 300, 46, 95, 2.2, flowers='#f2a21e'))
-    d.out(g(palm(40, 300, 260, 30, 96, 2.4)))
+    d.out(in_view(d, [shrub(790, 300, 46, 95, 2.2, flowers='#f2a21e'), palm(40, 300, 260, 30, 96, 2.4)]))
     d.out(named('chest_open', g(chest(d, 380, 300, 3, plate=True, open_=True), transform='translate(440 470)'), hidden=True))
     d.out(named('ring', ring_art(d, 1.0), 160, 430))
     d.out(named('btn_chest', tap_area(250, 200, 380, 270)))
@@ -357,15 +356,16 @@ def build_4(out):
     d.out(stone_blocks(d, 0, 0, 850, 490, 64, 120, 111, 2.5))
     d.out(rect(0, 0, 850, 490, fill=f'url(#{d.lin([(0, "#fff4d8", 0.18), (0.6, "#fff4d8", 0), (1, "#3a2a14", 0.22)], 0, 0, 1, 0)})'))
     # moss in the joints low down, ivy over the top corner
-    d.out(path('M850,20 C800,40 760,90 716,214', fill='none', stroke='#5a4a2a', stroke_width=3))
+    ivy = [path('M850,20 C800,40 760,90 716,214', fill='none', stroke='#5a4a2a', stroke_width=3)]
     d.out(speckles(0, 380, 850, 110, 70, 112, ('#5a7a3a', '#7a9a4a'), 2, 6, 0.45))
     for k in range(26):
         t = k / 25
         bx_ = (1 - t) ** 3 * 850 + 3 * (1 - t) ** 2 * t * 800 + 3 * (1 - t) * t * t * 760 + t ** 3 * 716
         by_ = (1 - t) ** 3 * 20 + 3 * (1 - t) ** 2 * t * 40 + 3 * (1 - t) * t * t * 90 + t ** 3 * 214
         lx, ly = bx_ + (14 if k % 2 else -14) + (k * 7) % 9, by_ + (k * 5) % 11 - 5
-        d.out(ellipse(lx, ly, 14, 9, fill=('#3f7a3c', '#5a9a48', '#2e6a34')[k % 3], stroke=INK, stroke_width=1.5,
+        ivy.append(ellipse(lx, ly, 14, 9, fill=('#3f7a3c', '#5a9a48', '#2e6a34')[k % 3], stroke=INK, stroke_width=1.5,
                       transform=f'rotate({(k * 47) % 180 - 90} {lx} {ly})'))
+    d.out(in_view(d, ivy))
     # the bricked-up arch, cracked
     arch = 'M250,540 L250,230 A175,175 0 0 1 600,230 L600,540 Z'
     ac = d.clip(path(arch))
@@ -448,10 +448,8 @@ def build_5(out):
         d.out(rect(425 + wdt / 2 - 40, y - 24, 38, 22, fill='#6e5e40', opacity=0.16))
         d.out(speckles(425 - wdt / 2, y - 24, wdt, 22, int(wdt / 10), 100 + k, ('#8a7350',), 0.8, 2.2, 0.35))
     # the summit's planting on either side of the steps
-    d.out(palm(110, 420, 300, -30, 101, 2.4))
-    d.out(shrub(120, 425, 44, 102, 2.2, flowers='#e84a6a'))
-    d.out(shrub(740, 420, 50, 103, 2.2, flowers='#f2a21e'))
-    d.out(shrub(810, 440, 34, 104, 2.2))
+    d.out(in_view(d, [palm(110, 420, 300, -30, 101, 2.4), shrub(120, 425, 44, 102, 2.2, flowers='#e84a6a'),
+                      shrub(740, 420, 50, 103, 2.2, flowers='#f2a21e'), shrub(810, 440, 34, 104, 2.2)]))
     d.out(named('stair', rolling_stair(d, 300, 330, 3), 285, 530))
     d.out(named('btn_stair', tap_area(270, 190, 340, 340)))
     d.out(named('jesus_closeup', statue_view(d), hidden=True))

@@ -242,7 +242,7 @@ def sky(d, x, y, w, h, sun=None):
     if sun:
         glow = d.rad([(0, '#fff8e0', 0.9), (0.3, '#ffe8b8', 0.45), (1, '#ffd8a0', 0)])
         out.append(circle(sun[0], sun[1], sun[2], fill=f'url(#{glow})'))
-    return g(out)
+    return in_view(d, out)
 
 
 def cloud2(x, y, s=1.0, op=0.9):
