@@ -2,17 +2,40 @@
 from svg import *
 from palette import *
 from objects import *
+from decor import *
 
 FONT = 'DejaVu Sans'
 
 
-def hut_wall(d):
+def hut_wall(d, seed=1):
+    """The hut's painted concrete wall close, its cast joints and stains, the terrace at its foot."""
     con = d.lin(CONCRETE, 0, 0, 1, 0, user=False)
-    out = [rect(0, 0, 850, 540, fill=f'url(#{con})')]
+    out = [rect(0, 0, 850, 540, fill=f'url(#{con})'), concrete_wall(d, 0, 0, 850, 470, seed, 2.2)]
     for y in (90, 180, 270, 360, 450):
-        out.append(line(0, y, 850, y, stroke='#d2c4a4', stroke_width=2))
+        out.append(line(0, y, 850, y, stroke='#c4b490', stroke_width=2))
+        out.append(line(0, y + 2, 850, y + 2, stroke='#fff8ea', stroke_width=1.2, opacity=0.6))
+    out.append(rect(0, 0, 850, 26, fill=f'url(#{d.lin([(0, "#3a2a14", 0.28), (1, "#3a2a14", 0)], 0, 0, 0, 1)})'))
+    out.append(rect(0, 430, 850, 40, fill=f'url(#{d.lin([(0, "#8a7654", 0), (1, "#8a7654", 0.35)], 0, 0, 0, 1)})'))
     out.append(rect(0, 470, 850, 70, fill=f'url(#{d.lin(TERRACE, 0, 0, 0, 1)})'))
+    out.append(paving(d, -200, 1050, 470, 540, 425, 10, 2, seed + 5, spread=1.5, sw=2))
+    out.append(speckles(0, 472, 850, 68, 90, seed + 6, ('#8a7350', '#fff8e8'), 1.2, 3.2, 0.3))
     out.append(line(0, 470, 850, 470, stroke=INK, stroke_width=2.5))
+    return g(out)
+
+
+def window_art(d, x, y, w, h, sw=3):
+    """The hut's window: a steel frame, the sky caught in its panes, a sill under it."""
+    glass = d.lin([(0, '#bcdcf0'), (0.5, '#6e9ab4'), (1, '#3e5e74')], 0, 0, 1, 1)
+    out = [rect(x - 10, y - 10, w + 20, h + 20, fill='#d8caa8', stroke=INK, stroke_width=sw),
+           rect(x, y, w, h, fill=f'url(#{glass})', stroke=INK, stroke_width=sw)]
+    out.append(path(f'M{x + 8},{y + h - 10} C{x + w * 0.3},{y + h * 0.55} {x + w * 0.6},{y + h * 0.7} {x + w - 8},{y + h * 0.5} L{x + w - 8},{y + h - 6} L{x + 8},{y + h - 6} Z',
+                    fill='#5a8a60', opacity=0.55))
+    for px in (x + 8, x + w / 2 + 8):
+        out.append(path(f'M{px + 6},{y + 6} l{w * 0.16},0 l{-w * 0.28},{h * 0.5} l0,{-h * 0.25} z', fill='#ffffff', opacity=0.4))
+    out.append(line(x + w / 2, y, x + w / 2, y + h, stroke=INK, stroke_width=sw * 0.9))
+    out.append(line(x, y + h / 2, x + w, y + h / 2, stroke=INK, stroke_width=sw * 0.8))
+    out.append(rect(x - 16, y + h + 10, w + 32, 12, fill='#e8dcc0', stroke=INK, stroke_width=sw * 0.9))
+    out.append(rect(x - 14, y + h + 22, w + 28, 8, fill='#3a2a14', opacity=0.15))
     return g(out)
 
 
@@ -23,16 +46,29 @@ DOOR1 = (300, 40, 250, 430)   # the door in close-up 1
 
 def build_1(out):
     d = Doc('a', (0, 0, 850, 540))
-    d.out(hut_wall(d))
+    d.out(hut_wall(d, 1))
     x, y, w, h = DOOR1
     inner = d.lin(INTERIOR, 0, 0, 0, 1)
+    d.out(rect(x + w + 16, y - 10, 14, h + 10, fill='#3a2a14', opacity=0.14))
     d.out(rect(x - 16, y - 16, w + 32, h + 16, fill='#cfc0a0', stroke=INK, stroke_width=3))
+    d.out(speckles(x - 14, y - 14, w + 28, h + 12, 80, 71, ('#a89670', '#fff8ea'), 1, 2.4, 0.35))
+    d.out(line(x - 13, y - 13, x + w + 13, y - 13, stroke='#fff4dc', stroke_width=2, opacity=0.8))
+    d.out(rect(x + w, y, 14, h, fill='#6e5e40', opacity=0.22))
     # the storeroom behind the door: shelves, a crate, the rope on its hook
     d.out(rect(x, y, w, h, fill=f'url(#{inner})', stroke=INK, stroke_width=2.5))
     for sy in (150, 290):
         d.out(rect(x + 8, sy, w - 16, 10, fill='#6a4e30', stroke=INK, stroke_width=2))
+        d.out(grain(x + 9, sy + 1, w - 18, 8, 2, sy, sw=1))
+        d.out(rect(x + 8, sy + 10, w - 16, 8, fill='#000', opacity=0.3))
     d.out(rect(x + 30, 250, 70, 40, fill='#8a6a40', stroke=INK, stroke_width=2))
+    d.out(grain(x + 31, 251, 68, 38, 3, 5, sw=1.2))
+    d.out(line(x + 30, 270, x + 100, 270, stroke=INK, stroke_width=1.5))
     d.out(rect(x + 150, 110, 60, 40, fill='#5a6e50', stroke=INK, stroke_width=2))
+    d.out(text(x + 180, 136, 'ÓLEO', font_family=FONT, font_size=11, font_weight='bold', fill='#d8e0c8', text_anchor='middle'))
+    d.out(rect(x + 30, 100, 28, 50, rx=4, fill='#b8443a', stroke=INK, stroke_width=2))
+    d.out(rect(x + 64, 118, 24, 32, rx=3, fill='#8a949a', stroke=INK, stroke_width=2))
+    d.out(rect(x + 120, 250, 40, 40, fill='#6a7880', stroke=INK, stroke_width=2))
+    d.out(rect(x, y, 18, h, fill='#000', opacity=0.3))
     d.out(circle(x + w - 70, 320, 6, fill='#9aa4aa', stroke=INK, stroke_width=2))
     d.out(named('rope', rope_coil(d, 44, 2.5), x + w - 80, 380))
     d.out(named('closed', door_leaf(d, w, h, 3), x, y))
@@ -49,8 +85,11 @@ def build_1(out):
     d.out(named('wire', [cable(wpath, 8), tap_area(680, 100, 170, 220)]))
 
     # the green wire hung on a nail by the window
-    d.out(rect(70, 80, 150, 120, fill='#5a7e90', stroke=INK, stroke_width=3))
-    d.out(line(145, 80, 145, 200, stroke=INK, stroke_width=2.5))
+    d.out(window_art(d, 70, 80, 150, 120, 3))
+    d.out(shrub(238, 474, 32, 81, 2, flowers='#e84a6a'))
+    d.out(rect(580, 395, 60, 75, rx=4, fill='#8a949a', stroke=INK, stroke_width=2.5))
+    d.out(rect(584, 399, 52, 10, rx=3, fill='#c8d0d4'))
+    d.out(text(610, 445, 'AREIA', font_family=FONT, font_size=11, font_weight='bold', fill='#e8eef0', text_anchor='middle'))
     d.out(named('wire_green', [green_coil(d, 42, 2.5), tap_area(-50, -10, 100, 120)], 150, 250))
 
     d.out(named('btn_door_closeup', tap_area(x + 10, y + 20, w - 20, h - 40)))
@@ -80,6 +119,10 @@ def door_view(d):
     # the storeroom shelf
     out.append(rect(120, 360, 610, 18, fill=f'url(#{wd})', stroke=INK, stroke_width=3))
     out.append(rect(120, 170, 610, 14, fill=f'url(#{wd})', stroke=INK, stroke_width=3))
+    out.append(grain(122, 362, 606, 14, 2, 301, sw=1.5))
+    out.append(grain(122, 172, 606, 10, 2, 302, sw=1.5))
+    out.append(rect(120, 378, 610, 14, fill='#000', opacity=0.35))
+    out.append(rect(120, 184, 610, 12, fill='#000', opacity=0.35))
     out.append(rect(160, 100, 90, 70, fill='#8a6a40', stroke=INK, stroke_width=2.5))
     out.append(rect(600, 118, 80, 52, fill='#5a6e50', stroke=INK, stroke_width=2.5))
     out.append(circle(560, 230, 8, fill='#9aa4aa', stroke=INK, stroke_width=2.5))
@@ -131,8 +174,21 @@ BOX2 = (230, 60, 360, 420)
 
 def build_2(out):
     d = Doc('b', (0, 0, 850, 540))
-    d.out(hut_wall(d))
+    d.out(hut_wall(d, 2))
     x, y, w, h = BOX2
+    # the box's shadow on the wall, the conduit it hangs from, and the warning sign beside it
+    d.out(rect(x + 14, y + 14, w, h, rx=10, fill='#3a2a14', opacity=0.2))
+    d.out(rect(x + w / 2 - 10, 0, 20, y, fill=f'url(#{d.lin(STEEL, 0, 0, 1, 0)})', stroke=INK, stroke_width=2.5))
+    d.out(rect(x + w / 2 - 14, 14, 28, 10, rx=2, fill='#8a949a', stroke=INK, stroke_width=2))
+    d.out(rect(40, 120, 150, 110, rx=6, fill='#ffd21e', stroke=INK, stroke_width=3))
+    d.out(rect(48, 128, 134, 94, rx=4, fill='none', stroke=INK, stroke_width=2))
+    d.out(poly([(115, 140), (145, 190), (85, 190)], fill='#ffd21e', stroke=INK, stroke_width=3, stroke_linejoin='round'))
+    d.out(path('M118,150 L106,172 L116,172 L110,186 L126,164 L116,164 Z', fill=INK))
+    d.out(text(115, 210, 'PERIGO', font_family=FONT, font_size=16, font_weight='bold', fill=INK, text_anchor='middle'))
+    d.out(text(115, 224, 'ALTA TENSÃO', font_family=FONT, font_size=11, font_weight='bold', fill=INK, text_anchor='middle'))
+    for bx, by in ((48, 128), (182, 128), (48, 222), (182, 222)):
+        d.out(circle(bx, by, 3, fill='#8a949a', stroke=INK, stroke_width=1))
+    d.out(rect(52, 236, 132, 16, fill='#9a8660', opacity=0.12))
     # the cable out of the box, down into the ground; cut through once the wire is taken
     d.out(cable(f'M{x + w / 2},{y + h} L{x + w / 2},540', 12))
     d.out(named('wire_cut', [rect(x + w / 2 - 14, 500, 28, 24, fill='#d8cdb2'),
@@ -160,7 +216,11 @@ def build_2(out):
     # the lever in its housing on the box's side: up, or (under it) down
     lx, top, bottom, pivot = 640, 80, 430, 255
     hs = d.lin(STEEL, lx, 0, lx + 60, 0, user=True)
+    d.out(rect(lx + 10, top + 10, 60, bottom - top, rx=10, fill='#3a2a14', opacity=0.2))
     d.out(rect(lx, top, 60, bottom - top, rx=10, fill=f'url(#{hs})', stroke=INK, stroke_width=3))
+    d.out(line(lx + 8, top + 12, lx + 8, bottom - 12, stroke='#ffffff', stroke_width=3, opacity=0.6, stroke_linecap='round'))
+    for yy in (top + 14, bottom - 14):
+        d.out(circle(lx + 30, yy, 5, fill='#c8d0d4', stroke=INK, stroke_width=1.5))
     d.out(rect(lx + 24, top + 30, 12, bottom - top - 60, rx=6, fill='#2a3238'))
     d.out(cable(f'M{x + w},{pivot} L{lx},{pivot}', 8, '#6a6a6a'))
 
@@ -182,35 +242,38 @@ def build_2(out):
 # ---- close-up 3: the chest ------------------------------------------------------------------------
 
 def terrace_floor(d, horizon=300):
-    sky = d.lin(SKY, 0, 0, 0, 1)
+    """The terrace's edge: the bay and Sugarloaf over the balustrade, the flagstones in front."""
     ter = d.lin(TERRACE, 0, 0, 0, 1)
-    out = [rect(0, 0, 850, horizon, fill=f'url(#{sky})'), sugarloaf_far(d, horizon),
-           rect(0, horizon, 850, 540 - horizon, fill=f'url(#{ter})')]
-    for k in range(-6, 8):
-        out.append(line(425 + k * 70, horizon, 425 + k * 240, 540, stroke='#b9a27c', stroke_width=1.6))
-    for y in (horizon + 40, horizon + 100, horizon + 180):
-        out.append(line(0, y, 850, y, stroke='#b9a27c', stroke_width=1.6))
+    out = [sky(d, 0, 0, 850, horizon, sun=(140, horizon - 120, 220)), sugarloaf_far(d, horizon),
+           rect(0, horizon, 850, 540 - horizon, fill=f'url(#{ter})'),
+           paving(d, -600, 1450, horizon, 540, 425, 14, 4, 91, spread=3.4, sw=1.6),
+           speckles(0, horizon, 850, 540 - horizon, 300, 92, ('#8a7350', '#fff8e8'), 1, 3.4, 0.3)]
     bal = d.lin(CONCRETE, 0, 0, 0, 1)
+    balv = d.lin([(0, '#f3ebd8'), (0.55, '#ddd0b4'), (1, '#a8966e')], 0, 0, 1, 0)
+    out.append(rect(0, horizon - 4, 850, 10, fill='#6e5e40', opacity=0.25))
     out.append(rect(0, horizon - 40, 850, 16, fill=f'url(#{bal})', stroke=INK, stroke_width=2.5))
+    out.append(line(0, horizon - 37, 850, horizon - 37, stroke='#fffaf0', stroke_width=2, opacity=0.8))
+    out.append(rect(0, horizon - 24, 850, 4, fill='#6e5e40', opacity=0.3))
     for k in range(22):
         x = 10 + k * 40
-        out.append(path(f'M{x},{horizon - 24} c-6,10 -6,18 0,24 l14,0 c6,-6 6,-14 0,-24 z', fill=f'url(#{bal})', stroke=INK, stroke_width=1.6))
+        out.append(path(f'M{x},{horizon - 24} c-6,10 -6,18 0,24 l14,0 c6,-6 6,-14 0,-24 z', fill=f'url(#{balv})', stroke=INK, stroke_width=1.6))
+    out.append(rect(0, horizon, 850, 6, fill=f'url(#{bal})', stroke=INK, stroke_width=2))
     return g(out)
 
 
 def sugarloaf_far(d, horizon):
-    bay = d.lin(BAY, 0, 0, 0, 1)
-    far = d.lin(FOREST_FAR, 0, 0, 0, 1)
-    return g([rect(0, horizon - 80, 850, 80, fill=f'url(#{bay})'),
-              path(f'M560,{horizon - 60} C590,{horizon - 140} 620,{horizon - 200} 660,{horizon - 205} C700,{horizon - 200} 715,{horizon - 130} 730,{horizon - 60} Z',
-                   fill=f'url(#{far})', stroke='#4e7674', stroke_width=2),
-              cloud(200, 70, 1.5), cloud(480, 110, 1.0, 0.7)])
+    """Sugarloaf over the bay seen from the terrace, the city and its hills along the shore."""
+    out = [rio_bay(d, horizon - 92, 660, 1.55, bottom=horizon, seed=8, sw=2),
+           cloud2(200, 70, 1.5), cloud2(480, 110, 1.0, 0.75), cloud2(760, 40, 0.8, 0.7)]
+    return g(out)
 
 
 def build_3(out):
     d = Doc('c', (0, 0, 850, 540))
     d.out(terrace_floor(d))
-    d.out(g(chest(d, 380, 300, 3), transform='translate(440 470)'))
+    d.out(poly([(626, 470), (628, 420), (730, 440), (760, 472)], fill='#3a2a14', opacity=0.16))
+    d.out(g(chest(d, 380, 300, 3, grain_seed=3), transform='translate(440 470)'))
+    d.out(in_view(d, [shrub(790, 300, 46, 95, 2.2, flowers='#f2a21e'), palm(40, 300, 260, 30, 96, 2.4)]))
     d.out(named('chest_open', g(chest(d, 380, 300, 3, plate=True, open_=True), transform='translate(440 470)'), hidden=True))
     d.out(named('ring', ring_art(d, 1.0), 160, 430))
     d.out(named('btn_chest', tap_area(250, 200, 380, 270)))
@@ -233,9 +296,14 @@ def lock_view(d):
     wd = d.lin(WOOD, 0, 0, 0, 1)
     inner = d.lin(INTERIOR, 0, 0, 0, 1)
     br = d.lin(BRASS, 0, 0, 0, 1)
-    out = [rect(0, 0, 850, 540, fill=f'url(#{wd})'),
-           rect(60, 40, 730, 460, rx=12, fill=f'url(#{inner})', stroke=INK, stroke_width=4)]
+    out = [rect(0, 0, 850, 540, fill=f'url(#{wd})')]
+    for k in range(6):
+        out.append(grain(0, k * 90, 850, 90, 4, 200 + k, sw=2))
+    out.append(rect(60, 40, 730, 460, rx=12, fill=f'url(#{inner})', stroke=INK, stroke_width=4))
+    out.append(rect(64, 44, 722, 40, rx=10, fill='#000', opacity=0.3))
     out.append(rect(80, 380, 690, 100, fill='#5a3a1a', opacity=0.6))
+    out.append(g(grain(80, 380, 690, 100, 5, 207, colour='#2e1a0a', sw=2), opacity=0.7))
+    out.append(path('M90,380 C150,352 260,350 330,370 C350,376 362,380 372,380 Z', fill='#7a2a2a', opacity=0.5))
     out.append(named('key', key_art(d, 1.8), 250, 300))
     out.append(named('lighter', lighter_art(d, 1.7), 600, 290))
     # the closed lid with the padlock, until the code is set
@@ -285,22 +353,48 @@ def lighter_art(d, s, sw=3):
 def build_4(out):
     d = Doc('e', (0, 0, 850, 540))
     stone = d.lin(STONE, 0, 0, 1, 1)
-    d.out(rect(0, 0, 850, 540, fill=f'url(#{stone})'))
-    for r in range(9):
-        y = r * 64
-        off = 0 if r % 2 else 60
-        d.out(line(0, y, 850, y, stroke='#7e6c52', stroke_width=2.5))
-        for c in range(8):
-            x = off + c * 120
-            d.out(line(x, y, x, y + 64, stroke='#7e6c52', stroke_width=2.5))
+    d.out(stone_blocks(d, 0, 0, 850, 490, 64, 120, 111, 2.5))
+    d.out(rect(0, 0, 850, 490, fill=f'url(#{d.lin([(0, "#fff4d8", 0.18), (0.6, "#fff4d8", 0), (1, "#3a2a14", 0.22)], 0, 0, 1, 0)})'))
+    # moss in the joints low down, ivy over the top corner
+    ivy = [path('M850,20 C800,40 760,90 716,214', fill='none', stroke='#5a4a2a', stroke_width=3)]
+    d.out(speckles(0, 380, 850, 110, 70, 112, ('#5a7a3a', '#7a9a4a'), 2, 6, 0.45))
+    for k in range(26):
+        t = k / 25
+        bx_ = (1 - t) ** 3 * 850 + 3 * (1 - t) ** 2 * t * 800 + 3 * (1 - t) * t * t * 760 + t ** 3 * 716
+        by_ = (1 - t) ** 3 * 20 + 3 * (1 - t) ** 2 * t * 40 + 3 * (1 - t) * t * t * 90 + t ** 3 * 214
+        lx, ly = bx_ + (14 if k % 2 else -14) + (k * 7) % 9, by_ + (k * 5) % 11 - 5
+        ivy.append(ellipse(lx, ly, 14, 9, fill=('#3f7a3c', '#5a9a48', '#2e6a34')[k % 3], stroke=INK, stroke_width=1.5,
+                      transform=f'rotate({(k * 47) % 180 - 90} {lx} {ly})'))
+    d.out(in_view(d, ivy))
     # the bricked-up arch, cracked
-    d.out(path('M250,540 L250,230 A175,175 0 0 1 600,230 L600,540 Z', fill='#9a8a70', stroke=INK, stroke_width=4))
-    for r in range(7):
-        y = 250 + r * 44
-        d.out(line(252, y, 598, y, stroke='#7a6a50', stroke_width=2))
+    arch = 'M250,540 L250,230 A175,175 0 0 1 600,230 L600,540 Z'
+    ac = d.clip(path(arch))
+    d.out(path(arch, fill='#9a8a70', stroke='none'))
+    d.out(g(stone_blocks(d, 250, 50, 350, 490, 44, 70, 113, 2, tones=('#a8987c', '#9a8a70', '#b0a084', '#92826a', '#a49274')),
+            clip_path=f'url(#{ac})'))
+    d.out(g(path('M250,230 A175,175 0 0 1 600,230 L580,240 A156,156 0 0 0 270,240 Z', fill='#000', opacity=0.22), clip_path=f'url(#{ac})'))
+    # the arch's dressed voussoirs
+    import math as _m
+    for k in range(11):
+        a0, a1 = 180 + k * 180 / 11, 180 + (k + 1) * 180 / 11
+        p = [(425 + r * _m.cos(_m.radians(t)), 230 + r * _m.sin(_m.radians(t))) for r, t in ((175, a0), (205, a0), (205, a1), (175, a1))]
+        d.out(poly(p, fill=('#d6c9b0', '#cdbfa6', '#c2b396')[k % 3], stroke=INK, stroke_width=2))
+    for x0 in (220, 600):
+        d.out(rect(x0, 230, 30, 260, fill='#cdbfa6', stroke=INK, stroke_width=2))
+        for yy in range(262, 490, 44):
+            d.out(line(x0, yy, x0 + 30, yy, stroke=INK, stroke_width=1.5))
+    d.out(path(arch, fill='none', stroke=INK, stroke_width=4))
     d.out(path('M400,150 l18,46 l-14,34 l26,52 l-10,40', fill='none', stroke=INK, stroke_width=3.5))
+    d.out(path('M402,153 l18,46 l-14,34 l26,52 l-10,40', fill='none', stroke='#fff4dc', stroke_width=1.2, opacity=0.6))
+    d.out(path('M418,196 l22,10 M430,282 l-18,16', fill='none', stroke=INK, stroke_width=2))
     d.out(rect(0, 490, 850, 50, fill=f'url(#{d.lin(TERRACE, 0, 0, 0, 1)})'))
+    d.out(paving(d, -300, 1150, 490, 540, 425, 10, 1, 114, spread=1.4, sw=2))
+    d.out(rect(0, 490, 850, 10, fill='#3a2a14', opacity=0.18))
     d.out(line(0, 490, 850, 490, stroke=INK, stroke_width=2.5))
+    for gx in range(10, 850, 23):
+        if 240 < gx < 610:
+            continue
+        d.out(path(f'M{gx},492 l-4,-14 M{gx + 4},492 l2,-18 M{gx + 8},492 l6,-12', fill='none', stroke='#4f8a3a', stroke_width=2.2, stroke_linecap='round'))
     d.out(named('c4', c4_block(d, 1.4), 425, 300, hidden=True))
     d.out(named('wire', [cable('M470,330 C520,380 470,430 540,470 C580,490 620,480 640,480', 7, '#3aa83a'),
                          circle(642, 480, 6, fill=COPPER, stroke=INK, stroke_width=2)], hidden=True))
@@ -330,20 +424,32 @@ def knife_art(d, s, sw=3):
 
 def build_5(out):
     d = Doc('f', (0, 0, 850, 540))
-    sky = d.lin(SKY, 0, 0, 0, 1)
-    d.out(rect(0, 0, 850, 540, fill=f'url(#{sky})'))
-    d.out(cloud(150, 90, 1.4))
-    d.out(cloud(700, 60, 1.1))
-    # the pedestal rising behind the steps, the statue's feet and robe above it
+    d.out(sky(d, 0, 0, 850, 540, sun=(130, 300, 260)))
+    d.out(cloud2(150, 90, 1.4))
+    d.out(cloud2(700, 60, 1.1))
+    # the pedestal rising behind the steps, the whole statue above it, the bay and Sugarloaf behind
     d.out(sugarloaf_far(d, 400))
+    d.out(forest_band(d, -20, 870, 372, 404, 22, 97, 2))
     d.out(g(pedestal(d, 300, 170, 3), transform='translate(425 236)'))
     d.out(g(statue(d, 2.2), transform='translate(425 238) scale(1.1)'))
     bal = d.lin(CONCRETE, 0, 0, 0, 1)
-    d.out(rect(0, 400, 850, 140, fill=f'url(#{d.lin(TERRACE, 0, 0, 0, 1)})'))
+    ter = d.lin(TERRACE, 0, 0, 0, 1)
+    d.out(rect(0, 400, 850, 140, fill=f'url(#{ter})'))
+    d.out(paving(d, -500, 1350, 400, 540, 425, 12, 3, 98, spread=2.6, sw=1.8))
+    d.out(speckles(0, 400, 850, 140, 160, 99, ('#8a7350', '#fff8e8'), 1, 3.2, 0.3))
+    d.out(line(0, 400, 850, 400, stroke=INK, stroke_width=2))
+    d.out(poly([(665, 520), (665, 500), (760, 505), (800, 522)], fill='#3a2a14', opacity=0.14))
     for k in range(6):
         y = 520 - k * 26
         wdt = 480 - k * 30
         d.out(rect(425 - wdt / 2, y - 26, wdt, 26, fill=f'url(#{bal})', stroke=INK, stroke_width=2.5))
+        d.out(rect(425 - wdt / 2 + 2, y - 8, wdt - 4, 6, fill='#8a7654', opacity=0.28))
+        d.out(line(425 - wdt / 2 + 3, y - 23, 425 + wdt / 2 - 3, y - 23, stroke='#fffaf0', stroke_width=2, opacity=0.85))
+        d.out(rect(425 + wdt / 2 - 40, y - 24, 38, 22, fill='#6e5e40', opacity=0.16))
+        d.out(speckles(425 - wdt / 2, y - 24, wdt, 22, int(wdt / 10), 100 + k, ('#8a7350',), 0.8, 2.2, 0.35))
+    # the summit's planting on either side of the steps
+    d.out(in_view(d, [palm(110, 420, 300, -30, 101, 2.4), shrub(120, 425, 44, 102, 2.2, flowers='#e84a6a'),
+                      shrub(740, 420, 50, 103, 2.2, flowers='#f2a21e'), shrub(810, 440, 34, 104, 2.2)]))
     d.out(named('stair', rolling_stair(d, 300, 330, 3), 285, 530))
     d.out(named('btn_stair', tap_area(270, 190, 340, 340)))
     d.out(named('jesus_closeup', statue_view(d), hidden=True))
@@ -352,19 +458,45 @@ def build_5(out):
 
 def statue_view(d):
     """From the top of the pedestal: the statue's right hand overhead against the sky."""
-    sky = d.lin(SKY, 0, 0, 0, 1)
-    body = d.lin(SOAPSTONE, 0, 0, 0, 1)
-    shade = d.lin(SOAP_SHADE, 0, 0, 0, 1)
+    body = d.lin([(0, '#fbfaf2'), (0.4, '#e6e8dc'), (0.75, '#c4c8b8'), (1, '#9ea393')], 0, 0, 0, 1)
+    robe = d.lin([(0, '#fbfaf2'), (0.5, '#dfe2d5'), (1, '#a9ae9e')], 0, 0, 1, 0)
+    shade = d.lin([(0, '#d2d5c6'), (0.5, '#b4b8a8'), (1, '#8c9282')], 0, 0, 0, 1)
+    # the soapstone's mosaic of small triangular tiles
+    tiles = d.add_def('<pattern id="ID" width="18" height="16" patternUnits="userSpaceOnUse">'
+                      '<path d="M0,16 L9,0 L18,16 M0,0 L18,0" fill="none" stroke="#6e7464" stroke-width="0.7" opacity="0.16"/></pattern>')
     o = dict(stroke=INK, stroke_width=3, stroke_linejoin='round')
-    out = [rect(0, 0, 850, 540, fill=f'url(#{sky})'), cloud(620, 400, 1.6), cloud(200, 470, 1.2),
+    fold = dict(fill='none', stroke='#8c9282', stroke_width=2.5, stroke_linecap='round')
+    out = [sky(d, 0, 0, 850, 540, sun=(300, 470, 260)), cloud2(620, 400, 1.6), cloud2(200, 470, 1.2), cloud2(760, 250, 0.9, 0.7),
            sugarloaf_far(d, 540)]
     # the robe at the left edge, the arm reaching right, the sleeve hanging under it
-    out.append(path('M0,0 L180,0 C200,120 190,300 170,540 L0,540 Z', fill=f'url(#{body})', **o))
-    out.append(path('M150,150 L600,150 C540,260 420,330 190,380 Z', fill=f'url(#{shade})', **o))
-    out.append(rect(120, 100, 500, 70, rx=28, fill=f'url(#{body})', **o))
-    out.append(path('M600,96 C660,90 700,110 706,135 C712,160 690,180 650,178 C630,177 610,172 600,170 Z', fill=f'url(#{body})', **o))
+    robe_d = 'M0,0 L180,0 C200,120 190,300 170,540 L0,540 Z'
+    sleeve_d = 'M150,150 L600,150 C540,260 420,330 190,380 Z'
+    arm_d = 'M148,100 L592,104 C608,105 620,118 620,135 C620,152 608,166 592,166 L148,170 Z'
+    hand_d = 'M600,96 C660,90 700,110 706,135 C712,160 690,180 650,178 C630,177 610,172 600,170 Z'
+    out.append(path(robe_d, fill=f'url(#{robe})', **o))
+    out.append(path(robe_d, fill=f'url(#{tiles})', stroke='none'))
+    for x0 in (40, 90, 140):
+        out.append(path(f'M{x0},0 C{x0 + 8},160 {x0 + 4},340 {x0 - 6},540', **fold))
+    out.append(path('M120,0 C150,160 146,360 130,540 L170,540 C190,300 200,120 180,0 Z', fill='#6e7464', opacity=0.2))
+    out.append(path(sleeve_d, fill=f'url(#{shade})', **o))
+    out.append(path(sleeve_d, fill=f'url(#{tiles})', stroke='none'))
+    for k in range(5):
+        x1 = 260 + k * 70
+        out.append(path(f'M{x1},170 C{x1 - 10},230 {x1 - 40},290 {x1 - 80 - k * 6},{340 - k * 22}', **fold))
+    out.append(path('M190,380 C420,330 540,260 600,150 L600,178 C540,282 420,350 200,392 Z', fill='#000', opacity=0.12))
+    out.append(path(arm_d, fill=f'url(#{body})', **o))
+    out.append(path(arm_d, fill=f'url(#{tiles})', stroke='none'))
+    out.append(path('M160,112 L580,115', fill='none', stroke='#ffffff', stroke_width=6, stroke_linecap='round', opacity=0.6))
+    out.append(path('M160,160 L585,158', fill='none', stroke='#6e7464', stroke_width=5, stroke_linecap='round', opacity=0.3))
+    out.append(path('M180,100 C176,120 176,150 180,170', fill='none', stroke='#8c9282', stroke_width=2.5))
+    # the open hand, palm forward: thumb, four fingers and the knuckles' shade
+    out.append(path(hand_d, fill=f'url(#{body})', **o))
+    out.append(path(hand_d, fill=f'url(#{tiles})', stroke='none'))
+    out.append(path('M612,100 C620,84 640,80 652,92', fill=f'url(#{body})', **o))
     for k in range(4):
-        out.append(path(f'M{650 + k * 12},{110 + k * 2} c16,2 22,8 24,18', fill='none', stroke='#8c9282', stroke_width=2.5))
+        out.append(path(f'M{650 + k * 12},{110 + k * 2} c16,2 22,8 24,18', **fold))
+    out.append(path('M604,162 C630,174 672,176 700,156', fill='none', stroke='#6e7464', stroke_width=4, opacity=0.35))
+    out.append(path('M616,108 C640,100 668,104 690,118', fill='none', stroke='#ffffff', stroke_width=4, opacity=0.6, stroke_linecap='round'))
     out.append(named('ring', [ellipse(590, 140, 22, 50, fill='none', stroke=INK, stroke_width=18),
                               ellipse(590, 140, 22, 50, fill='none', stroke=f'url(#{d.lin(STEEL, 0, 0, 1, 1)})', stroke_width=12)],
                      hidden=True))

@@ -4,47 +4,80 @@ from palette import *
 
 
 def statue(d, sw=2):
-    """The statue, arms outstretched, feet at (0, 0), 200 units tall, lit from the left."""
-    body = d.lin(SOAPSTONE, 0, 0, 1, 0)
-    shade = d.lin(SOAP_SHADE, 0, 0, 0, 1)
+    """The statue in the art-deco manner, arms outstretched, head a little bowed, feet at (0, 0),
+    200 units tall, lit from the left: the robe falls straight in long pleats, the sleeves hang
+    from the arms in wide folds, the heart on the chest."""
+    body = d.lin([(0, '#fbfaf2'), (0.35, '#e6e8dc'), (0.7, '#c9cdbd'), (1, '#9ea393')], 0, 0, 1, 0)
+    arm = d.lin([(0, '#fbfaf2'), (0.45, '#e2e5d8'), (1, '#a9ae9e')], 0, 0, 0, 1)
+    sleeve = d.lin([(0, '#d8dbcd'), (0.6, '#b9bdad'), (1, '#959a8a')], 0, 0, 0, 1)
     o = dict(stroke=INK, stroke_width=sw, stroke_linejoin='round')
+    fold = dict(fill='none', stroke='#8c9282', stroke_width=sw * 0.55, stroke_linecap='round')
+    lite = dict(fill='none', stroke='#ffffff', stroke_width=sw * 0.6, stroke_linecap='round', opacity=0.7)
     out = []
-    # sleeves hanging under the arms
+    # the sleeves hanging from the arms in a wide fold down to the waist
     for s in (-1, 1):
-        out.append(path(f'M{24 * s},-156 L{66 * s},-156 C{60 * s},-146 {44 * s},-128 {26 * s},-116 Z', fill=f'url(#{shade})', **o))
-    # arms and hands
-    out.append(rect(-92, -168, 184, 13, rx=5, fill=f'url(#{body})', **o))
+        out.append(path(f'M{22 * s},-164 L{66 * s},-160 C{62 * s},-148 {52 * s},-132 {38 * s},-118 '
+                        f'C{34 * s},-115 {27 * s},-112 {21 * s},-110 Z', fill=f'url(#{sleeve})', **o))
+        out.append(path(f'M{40 * s},-158 C{42 * s},-146 {36 * s},-132 {28 * s},-120', **fold))
+        out.append(path(f'M{52 * s},-158 C{52 * s},-148 {46 * s},-138 {37 * s},-127', **fold))
+    # the arms, straight out, a little thinner towards the wrists, and the open hands
     for s in (-1, 1):
-        out.append(ellipse(96 * s, -161, 6, 8, fill=f'url(#{body})', **o))
-    # robe
-    out.append(path('M-25,-166 C-26,-120 -21,-60 -17,0 L17,0 C21,-60 26,-120 25,-166 Z', fill=f'url(#{body})', **o))
-    for x0, x1 in ((-10, -8), (0, 1), (10, 8)):
-        out.append(path(f'M{x0},-100 C{x0 - 1},-60 {x1},-30 {x1},-2', fill='none', stroke='#8c9282', stroke_width=sw * 0.6))
-    # sash, heart and collar
-    out.append(path('M-22,-112 L22,-104 L21,-97 L-21,-105 Z', fill=f'url(#{shade})', **o))
-    out.append(path('M0,-147 l-3,-3 a2,2 0 0 1 3,-2 a2,2 0 0 1 3,2 z', fill='#c8cbbb', stroke=INK, stroke_width=sw * 0.5))
-    out.append(path('M-9,-166 L0,-150 L9,-166', fill='none', stroke='#8c9282', stroke_width=sw * 0.7))
-    # head, hair and beard
-    out.append(path('M-10,-170 C-12,-186 -6,-194 0,-194 C6,-194 12,-186 10,-170 C8,-164 -8,-164 -10,-170 Z',
-                    fill=f'url(#{body})', **o))
-    out.append(path('M-10,-180 C-9,-192 9,-192 10,-180 C7,-186 -7,-186 -10,-180 Z', fill='#b9bdae', stroke='none'))
-    out.append(path('M-5,-171 C-3,-165 3,-165 5,-171', fill='none', stroke='#8c9282', stroke_width=sw * 0.6))
+        out.append(path(f'M{18 * s},-171 L{88 * s},-168 L{88 * s},-158 L{18 * s},-158 Z', fill=f'url(#{arm})', **o))
+        out.append(path(f'M{86 * s},-169 C{93 * s},-171 {100 * s},-168 {101 * s},-163 C{102 * s},-158 {97 * s},-155 {90 * s},-156 '
+                        f'L{86 * s},-157 Z', fill=f'url(#{arm})', **o))
+        for k in range(3):
+            out.append(line(94 * s + k * 2.4 * s, -167 + k * 0.4, 95 * s + k * 2.4 * s, -158 + k * 0.4, stroke='#8c9282', stroke_width=sw * 0.35))
+        out.append(line(30 * s, -166.5, 80 * s, -165, **lite))
+    # the cloak over the shoulders and the robe falling straight to the feet
+    out.append(path('M-24,-168 C-26,-150 -25,-120 -23,-80 C-22,-50 -21,-24 -19,-3 L19,-3 C21,-24 22,-50 23,-80 '
+                    'C25,-120 26,-150 24,-168 C14,-172 -14,-172 -24,-168 Z', fill=f'url(#{body})', **o))
+    # the tunic in front between the edges of the cloak
+    out.append(path('M-9,-150 C-10,-110 -9,-60 -8,-3 L8,-3 C9,-60 10,-110 9,-150 C4,-146 -4,-146 -9,-150 Z',
+                    fill='#e4e6da', stroke='#8c9282', stroke_width=sw * 0.6))
+    for x in (-4, 0.5, 4.5):
+        out.append(path(f'M{x},-104 C{x - 0.5},-70 {x + 0.5},-36 {x},-4', **fold))
+    for x in (-18, -13, 13, 18):
+        out.append(path(f'M{x},-150 C{x * 1.05},-110 {x * 0.98},-50 {x * 0.9},-4', **fold))
+    out.append(path('M-20,-150 C-21,-110 -19,-50 -17,-8', **lite))
+    # the shade on the far side of the robe, away from the afternoon sun
+    out.append(path('M12,-166 C22,-168 26,-150 25,-120 C24,-80 22,-40 19,-3 L11,-3 C14,-50 15,-110 12,-166 Z', fill='#6e7464', opacity=0.28))
+    # the cord at the waist, the heart, the hem and the feet on their plinth
+    out.append(path('M-22,-111 C-8,-107 8,-107 22,-111 L22,-106 C8,-102 -8,-102 -22,-106 Z', fill=f'url(#{sleeve})', stroke=INK, stroke_width=sw * 0.6))
+    out.append(path('M0,-141 l-4,-4 a2.4,2.4 0 0 1 4,-3 a2.4,2.4 0 0 1 4,3 z', fill='#cfd2c2', stroke=INK, stroke_width=sw * 0.45))
+    out.append(path('M-8,-4 l4,-3 l4,3 l4,-3 l4,3', fill='none', stroke='#8c9282', stroke_width=sw * 0.5))
+    out.append(rect(-14, -4, 28, 4, fill=f'url(#{arm})', stroke=INK, stroke_width=sw * 0.6))
+    # the head, a little bowed: the hair falls to the shoulders, the beard and the lowered face
+    hd = []
+    hd.append(path('M-11,-168 C-12,-176 -11,-186 -6,-191 C-2,-194 5,-193 8,-189 C12,-184 12,-174 10,-167 C6,-165 -6,-165 -11,-168 Z',
+                    fill='#b6baab', **o))
+    hd.append(path('M-7,-171 C-8,-178 -6,-186 -1,-187 C4,-187 7,-182 7,-176 C7,-171 4,-166 0,-165 C-4,-165 -6,-168 -7,-171 Z',
+                    fill=f'url(#{body})', stroke=INK, stroke_width=sw * 0.5))
+    hd.append(path('M-3,-175 l2,0 M2,-175 l2,0', fill='none', stroke='#6e7464', stroke_width=sw * 0.5, stroke_linecap='round'))
+    hd.append(path('M-5,-170 C-3,-165 3,-165 5,-170 C3,-168 -3,-168 -5,-170 Z', fill='#a9ae9e'))
+    hd.append(path('M-6,-186 C-2,-190 4,-189 7,-184', **lite))
+    out.append(g(hd, transform='translate(0 2) rotate(-7 0 -167)'))
     return g(out)
 
 
 def pedestal(d, w, h, sw=2):
-    """The art-deco pedestal, top centre at (0, 0)."""
-    c = d.lin(CONCRETE, 0, 0, 1, 0)
+    """The art-deco pedestal, top centre at (0, 0): a stepped cap, a fluted block that narrows, and
+    a broad plinth, lit from the left."""
+    c = d.lin([(0, '#f3ebd8'), (0.5, '#ddd0b4'), (1, '#b3a27e')], 0, 0, 1, 0)
     cd = d.lin(CONCRETE_DARK, 0, 0, 0, 1)
     o = dict(stroke=INK, stroke_width=sw, stroke_linejoin='round')
-    return g([
-        rect(-w * 0.42, 0, w * 0.84, h * 0.12, fill=f'url(#{cd})', **o),
-        rect(-w * 0.36, h * 0.12, w * 0.72, h * 0.6, fill=f'url(#{c})', **o),
-        line(-w * 0.2, h * 0.16, -w * 0.2, h * 0.68, stroke='#bfae8c', stroke_width=sw),
-        line(w * 0.2, h * 0.16, w * 0.2, h * 0.68, stroke='#bfae8c', stroke_width=sw),
-        rect(-w * 0.5, h * 0.72, w, h * 0.28, fill=f'url(#{c})', **o),
-        line(-w * 0.5, h * 0.8, w * 0.5, h * 0.8, stroke='#bfae8c', stroke_width=sw * 0.8),
-    ])
+    out = [rect(-w * 0.3, 0, w * 0.6, h * 0.05, fill=f'url(#{c})', **o),
+           rect(-w * 0.42, h * 0.05, w * 0.84, h * 0.08, fill=f'url(#{cd})', **o),
+           poly([(-w * 0.36, h * 0.13), (w * 0.36, h * 0.13), (w * 0.38, h * 0.72), (-w * 0.38, h * 0.72)], fill=f'url(#{c})', **o)]
+    for k in range(-3, 4):
+        x = k * w * 0.09
+        out.append(line(x, h * 0.17, x * 1.04, h * 0.68, stroke='#b3a27e', stroke_width=sw * 0.7))
+        out.append(line(x - w * 0.015, h * 0.17, x * 1.04 - w * 0.015, h * 0.68, stroke='#fff8e8', stroke_width=sw * 0.5, opacity=0.7))
+    out.append(poly([(w * 0.2, h * 0.13), (w * 0.36, h * 0.13), (w * 0.38, h * 0.72), (w * 0.21, h * 0.72)], fill='#6e5e40', opacity=0.18))
+    out.append(rect(-w * 0.42, h * 0.13, w * 0.84, h * 0.03, fill='#000', opacity=0.12))
+    out.append(rect(-w * 0.46, h * 0.72, w * 0.92, h * 0.08, fill=f'url(#{cd})', **o))
+    out.append(rect(-w * 0.5, h * 0.8, w, h * 0.2, fill=f'url(#{c})', **o))
+    out.append(line(-w * 0.5, h * 0.9, w * 0.5, h * 0.9, stroke='#bfae8c', stroke_width=sw * 0.8))
+    return g(out)
 
 
 def sugarloaf(d):
@@ -133,8 +166,9 @@ def wiring_plate(d, x, y, w, sw=2, label=True):
     return g(out)
 
 
-def chest(d, w, h, sw=2, plate=True, open_=False):
-    """The wooden sea chest with brass bands, bottom centre at (0, 0)."""
+def chest(d, w, h, sw=2, plate=True, open_=False, grain_seed=None):
+    """The wooden sea chest with brass bands, bottom centre at (0, 0); with `grain_seed`, the
+    planks show their grain and the brass its rivets and shine."""
     wd = d.lin(WOOD, 0, 0, 0, 1)
     br = d.lin(BRASS, 0, 0, 0, 1)
     o = dict(stroke=INK, stroke_width=sw, stroke_linejoin='round')
@@ -143,6 +177,13 @@ def chest(d, w, h, sw=2, plate=True, open_=False):
     out.append(rect(-w / 2, body_top, w, h * 0.62, rx=w * 0.02, fill=f'url(#{wd})', **o))
     for k in (1, 2, 3):
         out.append(line(-w / 2, body_top + k * h * 0.155, w / 2, body_top + k * h * 0.155, stroke='#5e3a1a', stroke_width=sw * 0.6))
+    if grain_seed is not None:
+        from decor import grain
+        for k in range(4):
+            out.append(grain(-w / 2 + sw, body_top + k * h * 0.155 + sw * 0.5, w - 2 * sw, h * 0.155 - sw, 3, grain_seed + k, sw=sw * 0.6))
+            out.append(line(-w / 2 + sw, body_top + k * h * 0.155 + sw * 0.8, w / 2 - sw, body_top + k * h * 0.155 + sw * 0.8,
+                            stroke='#e8b078', stroke_width=sw * 0.5, opacity=0.5))
+        out.append(rect(w * 0.3, body_top, w * 0.2, h * 0.62, fill='#2e1a0a', opacity=0.18))
     if open_:
         inner = d.lin(INTERIOR, 0, 0, 0, 1)
         out.append(poly([(-w / 2, body_top), (w / 2, body_top), (w * 0.46, body_top - h * 0.08), (-w * 0.46, body_top - h * 0.08)],
@@ -163,10 +204,25 @@ def chest(d, w, h, sw=2, plate=True, open_=False):
     else:
         out.append(path(f'M{-w / 2},{body_top} L{-w / 2},{body_top - h * 0.2} C{-w * 0.3},{body_top - h * 0.38} {w * 0.3},{body_top - h * 0.38} '
                         f'{w / 2},{body_top - h * 0.2} L{w / 2},{body_top} Z', fill=f'url(#{wd})', **o))
+        if grain_seed is not None:
+            from decor import grain
+            lc = d.clip(path(f'M{-w / 2},{body_top} L{-w / 2},{body_top - h * 0.2} C{-w * 0.3},{body_top - h * 0.38} {w * 0.3},{body_top - h * 0.38} '
+                             f'{w / 2},{body_top - h * 0.2} L{w / 2},{body_top} Z'))
+            out.append(g([grain(-w / 2, body_top - h * 0.34, w, h * 0.34, 4, grain_seed + 9, sw=sw * 0.6),
+                          path(f'M{-w * 0.46},{body_top - h * 0.2} C{-w * 0.28},{body_top - h * 0.33} {w * 0.28},{body_top - h * 0.33} {w * 0.46},{body_top - h * 0.2}',
+                               fill='none', stroke='#f0c890', stroke_width=sw * 1.2, opacity=0.5)], clip_path=f'url(#{lc})'))
         out.append(line(-w / 2, body_top, w / 2, body_top, stroke=f'url(#{br})', stroke_width=sw * 3))
     for bx in (-0.36, 0.36):
         top = body_top - (h * 0.08 if open_ else h * 0.31)
         out.append(rect(w * bx - w * 0.04, body_top - (0 if open_ else h * 0.3), w * 0.08, h * (0.62 if open_ else 0.92), fill=f'url(#{br})', **o))
+    if grain_seed is not None and not open_:
+        for bx in (-0.36, 0.36):
+            out.append(line(w * bx - w * 0.02, body_top - h * 0.24, w * bx - w * 0.02, -h * 0.02, stroke='#fff6c8', stroke_width=sw * 0.8, opacity=0.7))
+            for ry in (-0.22, 0.04, 0.3, 0.5):
+                out.append(circle(w * bx, body_top + h * ry, sw * 0.9, fill='#fff0b0', stroke='#6e4e12', stroke_width=sw * 0.4))
+        for cx in (-0.5, 0.5):
+            out.append(path(f'M{w * cx},{-h * 0.12} l{-w * 0.06 * (1 if cx > 0 else -1)},0 l0,{h * 0.12} l{w * 0.06 * (1 if cx > 0 else -1)},0 z'.replace('l-0', 'l0'),
+                            fill=f'url(#{br})', stroke=INK, stroke_width=sw * 0.6))
     if not open_:
         # the hasp and the padlock
         out.append(rect(-w * 0.05, body_top - h * 0.04, w * 0.1, h * 0.14, rx=2, fill=f'url(#{br})', **o))
