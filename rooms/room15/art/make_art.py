@@ -1,7 +1,7 @@
 """Writes chapter 15's library entries (scene, close-ups, items) into assets/library.
 
     python3 rooms/room15/art/make_art.py            # then rebuild: the baker picks up the SVGs
-    python3 rooms/room15/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
+    python3 tools/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
 """
 import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))

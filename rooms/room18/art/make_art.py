@@ -1,7 +1,7 @@
 """Writes chapter 18's library entries (scene, close-ups, mini-games, item) into assets/library.
 
     python3 rooms/room18/art/make_art.py            # then rebuild: the baker picks up the SVGs
-    python3 rooms/room18/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
+    python3 tools/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
 
 Positions live at the top of hall.py (scene), entries.py (close-ups, tiles) and tangram.py (the
 rabbit's pieces and targets); the palette and shared drawings in world.py."""

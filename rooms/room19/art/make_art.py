@@ -1,7 +1,7 @@
 """Writes chapter 19's library entries (scene, close-ups, items) into assets/library.
 
     python3 rooms/room19/art/make_art.py           # then rebuild: the baker picks up the SVGs
-    python3 rooms/room19/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
+    python3 tools/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=3
 
 The SVGs stay the library's sources; this script is where the chapter's shapes, positions and
 palette are easiest to change all at once."""

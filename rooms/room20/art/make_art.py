@@ -1,7 +1,7 @@
 """Writes chapter 20's library entries (scene, close-ups, mini-games, items) into assets/library.
 
     python3 rooms/room20/art/make_art.py           # then rebuild: the baker picks up the SVGs
-    python3 rooms/room20/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=2
+    python3 tools/art/preview.py IN.svg OUT.png +hidden_child -shown_child symbol=2
 
 The SVGs stay the library's sources and open in any SVG editor; this script is where the
 chapter's shapes, positions and palette are easiest to change all at once."""
