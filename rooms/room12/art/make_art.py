@@ -9,6 +9,8 @@ chapter's shapes, positions and palette (petra.py) are easiest to change all at 
 import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# The SVG helpers every chapter's art shares.
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, '..', '..', '..', 'tools', 'art')))
 import scene, closeups, items, game
 
 LIBRARY = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'library'))

@@ -8,6 +8,8 @@ rabbit's pieces and targets); the palette and shared drawings in world.py."""
 import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# The SVG helpers every chapter's art shares.
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, '..', '..', '..', 'tools', 'art')))
 import entries
 
 LIBRARY = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'library'))

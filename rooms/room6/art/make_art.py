@@ -8,6 +8,8 @@ chapter's shapes, positions and palette are easiest to change all at once."""
 import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# The SVG helpers every chapter's art shares.
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, '..', '..', '..', 'tools', 'art')))
 import scene, closeups
 
 LIBRARY = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'library'))

@@ -1,5 +1,5 @@
-"""Small SVG writing helpers for the chapter 18 art."""
-import math, random
+"""Small SVG writing helpers for the chapters' art scripts."""
+import math, random, re
 
 def f(v):
     s = f"{v:.2f}".rstrip('0').rstrip('.')
@@ -52,6 +52,14 @@ class Doc:
     def out(self, s):
         self.body.append(s)
     def write(self, path, comment=''):
+        # Names repeat across nested views (two `hint`s, two `btn_glass`es); the baker drops
+        # everything from "__" on, so later copies get a suffix.
+        seen = {}
+        def dedupe(m):
+            name = m.group(1)
+            seen[name] = seen.get(name, 0) + 1
+            return f'id="{name}"' if seen[name] == 1 else f'id="{name}__{seen[name]}"'
+        self.body = [re.sub(r'id="([^"]+)"', dedupe, b) for b in self.body]
         vb = self.viewbox
         fps = f' data-fps="{self.fps}"' if self.fps else ''
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
