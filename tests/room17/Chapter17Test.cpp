@@ -19,25 +19,6 @@ namespace {
 
 class Chapter17 : public testing_support::ChapterFixture<17> {
 protected:
-    void SetUp() override {
-        ChapterFixture::SetUp();
-        std::ifstream in(walkthroughFile());
-        for (std::string line; std::getline(in, line);) lines_.push_back(line);
-    }
-    // Plays the walkthrough on from where it stopped up to (not including) the first line that
-    // holds `marker`; to its end when the marker is empty.
-    void playUntil(const std::string& marker = {}) {
-        std::ostringstream part;
-        size_t i = next_;
-        for (; i < lines_.size(); ++i) {
-            if (!marker.empty() && lines_[i].find(marker) != std::string::npos) break;
-            part << lines_[i] << "\n";
-        }
-        ASSERT_TRUE(marker.empty() || i < lines_.size()) << "no line holds '" << marker << "'";
-        next_ = i;
-        play(part.str());
-    }
-    bool held(const std::string& type) { return item(type) != nullptr; }
     static std::string taps(const std::string& target, int times, const char* pause = "0.1") {
         std::string s;
         for (int i = 0; i < times; ++i) s += "tap " + target + "\nwait " + pause + "\n";
@@ -58,8 +39,6 @@ protected:
         ASSERT_TRUE(cu(7).shown("lock_puzzle"));
     }
 
-    std::vector<std::string> lines_;
-    size_t next_ = 0;
 };
 
 }  // namespace

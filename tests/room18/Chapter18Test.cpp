@@ -19,24 +19,6 @@ namespace {
 
 class Chapter18 : public testing_support::ChapterFixture<18> {
 protected:
-    void SetUp() override {
-        ChapterFixture::SetUp();
-        std::ifstream in(walkthroughFile());
-        for (std::string line; std::getline(in, line);) lines_.push_back(line);
-    }
-    // Plays the walkthrough on from where it stopped up to (not including) the first line that
-    // holds `marker`; to its end when the marker is empty.
-    void playUntil(const std::string& marker = {}) {
-        std::ostringstream part;
-        size_t i = next_;
-        for (; i < lines_.size(); ++i) {
-            if (!marker.empty() && lines_[i].find(marker) != std::string::npos) break;
-            part << lines_[i] << "\n";
-        }
-        ASSERT_TRUE(marker.empty() || i < lines_.size()) << "no line holds '" << marker << "'";
-        next_ = i;
-        play(part.str());
-    }
     void open(int n) {
         h->tap("closeup_btn_" + std::to_string(n));
         h->wait(0.3);
@@ -65,10 +47,7 @@ protected:
     void chickTaps(const std::vector<int>& ks) {
         for (int k : ks) tapIn(5, "b" + std::to_string(k));
     }
-    bool held(const std::string& type) { return item(type) != nullptr; }
 
-    std::vector<std::string> lines_;
-    size_t next_ = 0;
 };
 
 const std::vector<int> kRightRunes{1, 3, 4, 5, 8, 10, 11};

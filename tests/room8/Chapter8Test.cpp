@@ -26,26 +26,6 @@ std::string piece(int i) { return "p_" + std::to_string(i); }
 
 class Chapter8 : public testing_support::ChapterFixture<8> {
 protected:
-    void SetUp() override {
-        ChapterFixture::SetUp();
-        std::ifstream in(walkthroughFile());
-        for (std::string line; std::getline(in, line);) lines_.push_back(line);
-    }
-
-    // Plays the walkthrough on from where it stopped up to (not including) the first line that
-    // holds `marker`; to its end when the marker is empty.
-    void playUntil(const std::string& marker = {}) {
-        std::ostringstream part;
-        size_t i = next_;
-        for (; i < lines_.size(); ++i) {
-            if (!marker.empty() && lines_[i].find(marker) != std::string::npos) break;
-            part << lines_[i] << "\n";
-        }
-        ASSERT_TRUE(marker.empty() || i < lines_.size()) << "no line holds '" << marker << "'";
-        next_ = i;
-        play(part.str());
-    }
-    bool held(const std::string& type) { return item(type) != nullptr; }
     int pieceState(int i) { return cu(5).state(piece(i)); }
     std::array<int, 24> pieceStates() {
         std::array<int, 24> s{};
@@ -64,8 +44,6 @@ protected:
     float angle(const std::string& path) { return scene().node(path).rotation(); }
     float circle(const std::string& name) { return cu(6).node(name).rotation(); }
 
-    std::vector<std::string> lines_;
-    size_t next_ = 0;
 };
 
 }  // namespace

@@ -21,27 +21,6 @@ namespace {
 
 class Chapter9 : public testing_support::ChapterFixture<9> {
 protected:
-    std::vector<std::string> lines_;
-    size_t nextLine_ = 0;
-
-    // Plays the walkthrough on from where it stopped up to (not including) the first line that
-    // holds `marker`; to its end when the marker is empty.
-    void playUntil(const std::string& marker = {}) {
-        if (lines_.empty()) {
-            std::istringstream in(walkthroughText());
-            for (std::string line; std::getline(in, line);) lines_.push_back(line);
-        }
-        std::string part;
-        size_t i = nextLine_;
-        for (; i < lines_.size(); ++i) {
-            if (!marker.empty() && lines_[i].find(marker) != std::string::npos) break;
-            part += lines_[i] + "\n";
-        }
-        ASSERT_TRUE(marker.empty() || i < lines_.size()) << "no line holds '" << marker << "'";
-        nextLine_ = i;
-        play(part);
-    }
-
     void open(int closeup) {
         h->tap("closeup_btn_" + std::to_string(closeup));
         h->wait(0.3);

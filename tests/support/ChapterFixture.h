@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameReplay.h"
 #include "play/Game.h"
@@ -64,6 +65,23 @@ protected:
         r.runHeadless(h->engine());
         ASSERT_TRUE(r.failures().empty()) << r.summary();
     }
+    // Plays the walkthrough on from where the last call stopped, up to (not including) the first
+    // line from there that holds `marker`; to its end when the marker is empty.
+    void playUntil(const std::string& marker = {}) {
+        if (walkthroughLines_.empty()) {
+            std::istringstream in(walkthroughText());
+            for (std::string line; std::getline(in, line);) walkthroughLines_.push_back(line);
+        }
+        std::ostringstream part;
+        size_t i = walkthroughNext_;
+        for (; i < walkthroughLines_.size(); ++i) {
+            if (!marker.empty() && walkthroughLines_[i].find(marker) != std::string::npos) break;
+            part << walkthroughLines_[i] << "\n";
+        }
+        ASSERT_TRUE(marker.empty() || i < walkthroughLines_.size()) << "no line holds '" << marker << "'";
+        walkthroughNext_ = i;
+        play(part.str());
+    }
     void playFile(const std::string& file) {
         auto r = eng::Replay::load(file);
         travelume::addGameChecks(r);
@@ -81,12 +99,18 @@ protected:
         travelume::Inventory::addItem(type, from.x, from.y);
         h->wait(0.7);
     }
+    // Whether an item of this type is in the bar.
+    bool held(const std::string& type) { return item(type) != nullptr; }
     // Presses the item in the bar: selects it, or combines it with the selection.
     void select(const std::string& type) {
         auto* i = item(type);
         ASSERT_NE(i, nullptr) << type << " is not held";
         h->tap(*i);
     }
+
+private:
+    std::vector<std::string> walkthroughLines_;
+    size_t walkthroughNext_ = 0;
 };
 
 }  // namespace testing_support
