@@ -2,26 +2,42 @@
 from svg import *
 from world import *
 from scene import place
+from lobby import *
 
 FONT = 'DejaVu Sans'
 
 
-def wall_and_floor(d, floor_y=420, window=None):
-    """The lobby's white wall and stone floor, with the city through the glass where asked."""
-    wall = d.lin([(0, '#f5f6f4'), (1, '#d0d5d5')], 0, 0, 0, floor_y, user=True)
-    fl = d.lin([(0, '#c9ccca'), (0.3, '#eceeea'), (1, '#bfc3c2')], 0, floor_y, 0, 540, user=True)
-    o = [rect(0, 0, 850, floor_y, fill=f'url(#{wall})')]
+WALL_COLS, WALL_ROWS = 4, 2
+
+
+def wall_and_floor(d, floor_y=420, window=None, sky=None):
+    """The lobby's travertine wall and polished stone floor, with Lujiazui through the glass where
+    asked; `sky` places the landmarks."""
+    o = travertine(d, 0, 0, 850, floor_y, cols=WALL_COLS, rows=WALL_ROWS, seed=floor_y)
+    for x in (106, 744):
+        o.append(wall_wash(d, x, 0, 70, min(300, floor_y * 0.7)))
+    view = None
     if window:
         x0, x1 = window
         cl = d.clip(rect(x0, 0, x1 - x0, floor_y), key=('win', x0, x1))
-        o.append(g(g(skyline(d, 850, floor_y), transform='translate(-120 -40) scale(1.15)'), clip_path=f'url(#{cl})'))
-        o.append(g(mullions(x1 - x0 + 60, floor_y, 3, lean=26), transform=f'translate({x0 - 30} 0)', clip_path=f'url(#{cl})'))
-        o.append(rect(x0, -2, x1 - x0, floor_y + 2, fill='none', stroke=INK, stroke_width=SW))
-    o.append(rect(0, floor_y, 850, 540 - floor_y, fill=f'url(#{fl})'))
-    o.append(line(0, floor_y, 850, floor_y, stroke='#8e979a', stroke_width=2))
-    for x in range(-600, 1500, 160):
-        o.append(line(425 + (x - 425) * 0.4, floor_y, x, 540, stroke='#b3b8b8', stroke_width=1))
+        view = g([g(dusk_skyline(d, x1 - x0, floor_y, **(sky or {})), transform=f'translate({x0} 0)'),
+                  g(twisting_glass(d, x1 - x0 + 60, floor_y, max(2, round((x1 - x0) / 260)), lean=26), transform=f'translate({x0 - 30} 0)')],
+                 clip_path=f'url(#{cl})')
+        o.append(view)
+        o.append(rect(x0, floor_y - 40, x1 - x0, 40, fill='#bfe3e2', opacity=0.14))
+        o.append(rect(x0, floor_y - 44, x1 - x0, 7, fill='#c9d2d8', stroke=INK, stroke_width=1.2))
+        o.append(rect(x0 - 2, -4, x1 - x0 + 4, floor_y + 4, fill='none', stroke='#3a4650', stroke_width=8))
+        o.append(rect(x0 - 6, -8, x1 - x0 + 12, floor_y + 8, fill='none', stroke=INK, stroke_width=SW))
+    o += stone_floor(d, floor_y, spacing=170)
+    if view:
+        o.append(reflection(d, view, floor_y, 0.3))
+    o.append(glow(d, 425, floor_y, 700, 360, '#ffb478', 0.14))
     return o
+
+
+def wall_bit(d, x, y, w, h, floor_y):
+    """The wall re-laid over a box, for a part that covers what has moved away."""
+    return wall_patch(d, x, y, w, h, floor_y, WALL_COLS, WALL_ROWS)
 
 
 def oak_wall(d):
@@ -222,10 +238,9 @@ def build_6(out):
     o.append(path('M510,330 L510,270 M496,284 L510,266 L524,284', stroke='#e0413a', stroke_width=6, fill='none', stroke_linecap='round', stroke_linejoin='round'))
     o.append(text(510, 354, 'PULL', font_family=FONT, font_size=16, font_weight='bold', fill='#e0413a', text_anchor='middle'))
     o.append(named('btn_ladder', tap_rect(425, 380, 120, 250)))
-    wall = d.lin([(0, '#f5f6f4'), (1, '#d0d5d5')], 0, 0, 0, 470, user=True)
-    fl = d.lin([(0, '#c9ccca'), (0.3, '#eceeea'), (1, '#bfc3c2')], 0, 470, 0, 540, user=True)
+    fl = d.lin(FLOOR, 0, 470, 0, 540, user=True)
     # the sections slid up to the hatch; the catch is open
-    o.append(named('ladder_extended', [rect(376, 130, 98, 340, fill=f'url(#{wall})'),
+    o.append(named('ladder_extended', wall_bit(d, 376, 130, 98, 340, 470) + [
                                        rect(376, 470, 98, 40, fill=f'url(#{fl})'),
                                        line(376, 470, 474, 470, stroke='#8e979a', stroke_width=2),
                                        ellipse(425, 500, 70, 10, fill='#000000', opacity=0.2),
@@ -372,8 +387,7 @@ def build_10(out):
     o.append(named('suitcase_open', place(suitcase_open(d, 0.7), (0, 0), 0.7), el[0], el[1] + 150, hidden=True))
     o.append(place(trash_can(d, 1.4), (530, 410), 1.4))
     o.append(g(ladder(d, 20, 1.3), transform='translate(710 490) scale(1.3)'))
-    wall = d.lin([(0, '#f5f6f4'), (1, '#d0d5d5')], 0, 0, 0, 470, user=True)
-    o.append(named('ladder_closed', [rect(670, 0, 80, 270, fill=f'url(#{wall})'),
+    o.append(named('ladder_closed', wall_bit(d, 670, 0, 80, 270, 470) + [
                                      g(ladder(d, 7, 1.3), transform='translate(716 486) scale(1.3)'),
                                      g(ladder(d, 7, 1.3), transform='translate(710 490) scale(1.3)'),
                                      rect(681, 346, 58, 12, rx=4, fill='#f2d03a', stroke=INK, stroke_width=SW * 0.7)]))
