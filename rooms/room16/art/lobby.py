@@ -366,3 +366,50 @@ def wall_patch(d, x, y, w, h, wall_h, cols, rows, dx=0, dy=0):
         if y < jy < y + h:
             o.append(line(x - dx, jy - dy, x + w - dx, jy - dy, stroke='#b7a384', stroke_width=1.2))
     return o
+
+
+def drop_shadow(d, x, y, w, h, rx=6, dx=4, dy=6, op=0.3):
+    """The soft shadow a thing fixed to the wall casts below and behind it."""
+    b = d.blur(5)
+    return rect(x + dx, y + dy, w, h, rx=rx, fill='#3a2a1a', opacity=op, filter=f'url(#{b})')
+
+
+def screws(x, y, w, h, inset=10, r=4):
+    o = []
+    for sx in (x + inset, x + w - inset):
+        for sy in (y + inset, y + h - inset):
+            o += [circle(sx, sy, r, fill='#c9d2d8', stroke=INK, stroke_width=0.8),
+                  line(sx - r * 0.6, sy - r * 0.6, sx + r * 0.6, sy + r * 0.6, stroke='#5a6770', stroke_width=0.9)]
+    return o
+
+
+def armchair(d, s=1.0):
+    """A low leather lounge chair seen from the front, its feet at y 0, 160 wide."""
+    lea = d.lin([(0, '#b06a38'), (0.6, '#8a4a22'), (1, '#5a2e12')], 0, 0, 0, 1)
+    side = d.lin([(0, '#7a3e1a'), (1, '#4a2410')], 0, 0, 1, 0)
+    w = SW / s
+    o = [rect(-70, -10, 8, 10, fill='#2b353d'), rect(62, -10, 8, 10, fill='#2b353d'),
+         rect(-64, -150, 128, 110, rx=16, fill=f'url(#{lea})', stroke=INK, stroke_width=w),
+         rect(-80, -70, 26, 62, rx=10, fill=f'url(#{side})', stroke=INK, stroke_width=w),
+         rect(54, -70, 26, 62, rx=10, fill=f'url(#{side})', stroke=INK, stroke_width=w),
+         rect(-56, -56, 112, 46, rx=10, fill=f'url(#{lea})', stroke=INK, stroke_width=w)]
+    for i in range(3):
+        o.append(path(f'M{-40 + i * 40},-140 L{-40 + i * 40},-64', stroke='#4a2410', stroke_width=1, opacity=0.5))
+    o.append(path('M-52,-140 Q0,-150 52,-140', stroke='#f0b888', stroke_width=3, fill='none', opacity=0.45, stroke_linecap='round'))
+    o.append(path('M-48,-50 Q0,-56 48,-50', stroke='#f0b888', stroke_width=2.4, fill='none', opacity=0.45, stroke_linecap='round'))
+    return o
+
+
+def orchid(d, s=1.0):
+    """A white orchid in a small white pot, the pot's foot at (0, 0)."""
+    w = SW / s
+    o = [path('M0,-30 C-4,-70 10,-100 30,-110', stroke='#4a6a2a', stroke_width=2, fill='none'),
+         path('M-14,-30 C-30,-34 -40,-28 -44,-20 C-30,-22 -20,-24 -10,-28Z', fill='#3f8a3a', stroke=INK, stroke_width=w * 0.6),
+         path('M12,-30 C30,-36 40,-30 46,-22 C30,-24 22,-26 10,-28Z', fill='#4aa048', stroke=INK, stroke_width=w * 0.6)]
+    for t, (x, y) in enumerate(((6, -84), (18, -100), (32, -108), (-2, -68))):
+        for a in range(5):
+            o.append(g(ellipse(0, -6, 4.5, 7, fill='#fbf7fb', stroke='#b9a6c0', stroke_width=0.6), transform=f'translate({x} {y}) rotate({a * 72})'))
+        o.append(circle(x, y, 2.4, fill='#e0588e'))
+    pot = d.lin([(0, '#ffffff'), (1, '#c9ccd0')], 0, 0, 1, 0)
+    o.append(path('M-18,-32 L18,-32 L14,0 L-14,0Z', fill=f'url(#{pot})', stroke=INK, stroke_width=w, stroke_linejoin='round'))
+    return o
