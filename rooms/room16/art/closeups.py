@@ -13,9 +13,7 @@ WALL_COLS, WALL_ROWS = 4, 2
 def wall_and_floor(d, floor_y=420, window=None, sky=None):
     """The lobby's travertine wall and polished stone floor, with Lujiazui through the glass where
     asked; `sky` places the landmarks."""
-    o = travertine(d, 0, 0, 850, floor_y, cols=WALL_COLS, rows=WALL_ROWS, seed=floor_y)
-    for x in (106, 744):
-        o.append(wall_wash(d, x, 0, 70, min(300, floor_y * 0.7)))
+    o = wall_layer(d, floor_y)
     view = None
     if window:
         x0, x1 = window
@@ -31,13 +29,31 @@ def wall_and_floor(d, floor_y=420, window=None, sky=None):
     o += stone_floor(d, floor_y, spacing=170)
     if view:
         o.append(reflection(d, view, floor_y, 0.3))
-    o.append(glow(d, 425, floor_y, 700, 360, '#ffb478', 0.14))
+    o.append(evening_light(d, floor_y))
     return o
 
 
-def wall_bit(d, x, y, w, h, floor_y):
-    """The wall re-laid over a box, for a part that covers what has moved away."""
-    return wall_patch(d, x, y, w, h, floor_y, WALL_COLS, WALL_ROWS)
+def wall_layer(d, floor_y):
+    o = travertine(d, 0, 0, 850, floor_y, cols=WALL_COLS, rows=WALL_ROWS, seed=floor_y)
+    for x in (106, 744):
+        o.append(wall_wash(d, x, 0, 70, min(300, floor_y * 0.7)))
+    return o
+
+
+def evening_light(d, floor_y):
+    return glow(d, 425, floor_y, 700, 360, '#ffb478', 0.14)
+
+
+def wall_bit(d, x, y, w, h, floor_y, floor=False):
+    """The wall (or the floor) re-laid over a box, for a part that covers what has moved away:
+    the box itself, then the same stone, veins and light clipped to it."""
+    cl = d.clip(rect(x, y, w, h))
+    if floor:
+        inner = stone_floor(d, floor_y, spacing=170)
+    else:
+        inner = wall_layer(d, floor_y)
+    return [rect(x, y, w, h, fill=f'url(#{d.lin(WALL if not floor else FLOOR, 0, 0, 0, 1)})'),
+            g(inner + [evening_light(d, floor_y)], clip_path=f'url(#{cl})')]
 
 
 def oak_wall(d):
@@ -317,10 +333,8 @@ def build_6(out):
     o.append(named('btn_ladder', tap_rect(425, 380, 120, 250)))
     fl = d.lin(FLOOR, 0, 470, 0, 540, user=True)
     # the sections slid up to the hatch; the catch is open
-    o.append(named('ladder_extended', wall_bit(d, 376, 130, 98, 340, 470) + [
-                                       rect(376, 470, 98, 40, fill=f'url(#{fl})'),
-                                       line(376, 470, 474, 470, stroke='#8e979a', stroke_width=2),
-                                       ellipse(425, 500, 70, 10, fill='#000000', opacity=0.2),
+    o.append(named('ladder_extended', wall_bit(d, 376, 130, 98, 340, 470) + wall_bit(d, 376, 470, 98, 40, 470, floor=True) + [
+                                       ellipse(425, 500, 70, 10, fill='#3a2a1a', opacity=0.3),
                                        g(ladder(d, 9, 1.8), transform='translate(425 500) scale(1.8)'),
                                        rect(385, 440, 80, 14, rx=5, fill='#f2d03a', stroke=INK, stroke_width=SW)], hidden=True))
     d.out('\n'.join(o))

@@ -31,8 +31,8 @@ def backdrop(d):
     wx0, wx1 = WINDOW
     o = ceiling(d, 850, 26, (30, 130, 236, 300, 610, 704, 800))
     o += travertine(d, 0, 26, wx0, FLOOR_Y - 26, cols=3, rows=3, seed=11)
-    o += travertine(d, wx1, 26, 850 - wx1, FLOOR_Y - 26, cols=2, rows=3, seed=12)
-    for x in (30, 300, 800):
+    o += right_wall(d)
+    for x in (30, 300):
         o.append(wall_wash(d, x, 26, 34, 150))
     # the glass between the two walls, Lujiazui at dusk beyond it
     cl = d.clip(rect(wx0, 26, wx1 - wx0, FLOOR_Y - 26), key='win')
@@ -80,6 +80,11 @@ def backdrop(d):
     o.append(circle(696, 243, 3.5, fill='#f4f6f7', stroke=INK, stroke_width=0.8))
     o.append(circle(696, 257, 3.5, fill='#f4f6f7', stroke=INK, stroke_width=0.8))
     return o
+
+
+def right_wall(d):
+    wx1 = WINDOW[1]
+    return travertine(d, wx1, 26, 850 - wx1, FLOOR_Y - 26, cols=2, rows=3, seed=12) + [wall_wash(d, 800, 26, 34, 150)]
 
 
 def foreground(d):
@@ -134,7 +139,9 @@ def build(out):
     wall = d.lin(WALL, 0, 26 - LADDER_FEET[1], 0, FLOOR_Y - LADDER_FEET[1], user=True)
     # the folded ladder: its upper sections lie flat behind the lower one, so the wall shows above it
     top = 30 - LADDER_FEET[1]
-    joints = [line(-26, y - LADDER_FEET[1], 26, y - LADDER_FEET[1], stroke='#b7a384', stroke_width=1.2) for y in (144, 262)]
+    lx, ly = LADDER_FEET
+    cl = d.clip(rect(lx - 26, top + ly, 52, -166 - top))
+    joints = [g(right_wall(d) + [glow(d, (WINDOW[0] + WINDOW[1]) / 2, FLOOR_Y, 520, 300, '#ffb478', 0.18)], transform=f'translate({-lx} {-ly})', clip_path=f'url(#{cl})')]
     o.append(named('ladder_retracted', [rect(-26, top, 52, -166 - top, fill=f'url(#{wall})')] + joints + [
                                         g(ladder(d, 7), transform='translate(5 -3)'),
                                         g(ladder(d, 7)),
