@@ -213,8 +213,6 @@ def wall_phone(doc, s=1.0):
         for c in range(3):
             o.append(circle(-16 + c * 16, 18 + r * 11, 4, fill='#e8e4da', stroke=INK, stroke_width=w * 0.5))
             o.append(circle(-17 + c * 16, 17 + r * 11, 1.4, fill='#ffffff', opacity=0.8))
-    for i in range(4):
-        o.append(line(30, 14 + i * 6, 40, 14 + i * 6, stroke='#8c8778', stroke_width=1.4, stroke_linecap='round'))
     return o
 
 
