@@ -277,6 +277,7 @@ def build_4(out):
 def build_5(out):
     d = Doc('f', (0, 0, 850, 540))
     o = wall_and_floor(d, 300)
+    o += ceiling(d, 850, 16, (300, 560, 800))
     st = d.lin([(0, '#7d8b95'), (0.3, '#eef2f4'), (0.6, '#b9c4cb'), (1, '#5a6770')], 0, 0, 1, 0)
     # the lift's steel frame beside the bin, and its call buttons
     fr = d.lin(STEEL_DARK, 0, 0, 1, 0)
@@ -359,6 +360,7 @@ def colour_tile(k, size=80):
 def build_7(out):
     d = Doc('h', (0, 0, 850, 540))
     o = wall_and_floor(d, 520)
+    o += ceiling(d, 850, 18, (106, 425, 744))
     px, py = PHONE_AT
     # the cable runs down to its wall socket; it is cut halfway
     o.append(path(f'M{px},{py + 140} C{px},{py + 170} {px + 20},{py + 180} {px + 14},{py + 196}', stroke='#2b353d', stroke_width=8, fill='none', stroke_linecap='round'))
@@ -420,7 +422,8 @@ def build_7(out):
 
 def build_8(out):
     d = Doc('j', (0, 0, 850, 540))
-    o = wall_and_floor(d, 450)
+    o = wall_and_floor(d, 450, window=(806, 880), sky=dict(pearl=0.3, jinmao=0.8, swfc=0.95, horizon=0.58))
+    o += ceiling(d, 850, 14, (106, 425, 600))
     o.append(reflection(d, [rect(190 - 113, 255 - 191, 226, 383, fill='#47545e'),
                             place(magazine_table(d, 1.5), (680, 420), 1.5)], 450, 0.22))
     o.append(shadow(d, 190, 452, 120, 6, 0.35))
@@ -513,6 +516,8 @@ def build_10(out):
                                      g(ladder(d, 7, 1.3), transform='translate(710 490) scale(1.3)'),
                                      rect(681, 346, 58, 12, rx=4, fill='#f2d03a', stroke=INK, stroke_width=SW * 0.7)]))
     o.append(place(small_door(d, 1.1), (710, 40), 1.1))
+    o.append(shadow(d, 440, 532, 40, 7, 0.45))
+    o.append(place(plant(d, 0.75, seed=9), (440, 532), 0.75))
     o.append(named('btn_elevator_closeup', tap_rect(*el, 230, 380)))
     o.append(named('btn_trash_can_closeup', tap_rect(530, 410, 100, 136)))
     o.append(named('btn_ladder_closeup', tap_area(655, 250, 110, 260)))
