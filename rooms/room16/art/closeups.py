@@ -507,6 +507,7 @@ def build_10(out):
     o.append(circle(435, 221, 5, fill='#f4f6f7', stroke=INK, stroke_width=1))
     o.append(circle(435, 241, 5, fill='#f4f6f7', stroke=INK, stroke_width=1))
     o += brass_numbers('118', 800, 240, 30)
+    o.append(place(sconce(d, 1.3), (800, 330), 1.3))
     o.append(named('elevator_open', [place(elevator_open(d, 1.5), (0, 0), 1.5), place(suitcase(d, 0.7), (0, 150), 0.7)], *el, hidden=True))
     o.append(named('suitcase_open', place(suitcase_open(d, 0.7), (0, 0), 0.7), el[0], el[1] + 150, hidden=True))
     o.append(place(trash_can(d, 1.4), (530, 410), 1.4))

@@ -413,3 +413,14 @@ def orchid(d, s=1.0):
     pot = d.lin([(0, '#ffffff'), (1, '#c9ccd0')], 0, 0, 1, 0)
     o.append(path('M-18,-32 L18,-32 L14,0 L-14,0Z', fill=f'url(#{pot})', stroke=INK, stroke_width=w, stroke_linejoin='round'))
     return o
+
+
+def sconce(d, s=1.0):
+    """A slim wall light of brushed steel and frosted glass, centred on (0, 0), 60 high at s = 1."""
+    st = d.lin([(0, '#eef2f4'), (0.5, '#9aa6ae'), (1, '#5a6770')], 0, 0, 1, 0)
+    gl = d.lin([(0, '#fffaf0'), (1, '#ffe2a8')], 0, 0, 0, 1)
+    w = SW / s
+    return [glow(d, 0, 0, 40, 70, '#fff0c8', 0.55),
+            rect(-4, -34, 8, 68, rx=2, fill=f'url(#{st})', stroke=INK, stroke_width=w),
+            rect(-9, -24, 18, 48, rx=8, fill=f'url(#{gl})', stroke=INK, stroke_width=w),
+            line(-4, -18, -4, 18, stroke='#ffffff', stroke_width=1.6, opacity=0.9)]

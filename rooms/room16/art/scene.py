@@ -75,6 +75,8 @@ def backdrop(d):
     o.append(shadow(d, BOARD[0], 430, 56, 4, 0.3))
     # the tower's own details: the floor's number in steel, the lift's call buttons
     o += brass_numbers('118', 822, 200, 22)
+    o.append(place(sconce(d, 0.9), (24, 200), 0.9))
+    o.append(place(sconce(d, 0.9), (822, 290), 0.9))
     o.append(line(806, 210, 838, 210, stroke='#a9b5bc', stroke_width=2))
     o.append(rect(688, 232, 16, 36, rx=3, fill=f'url(#{d.lin(STEEL, 0, 0, 1, 0)})', stroke=INK, stroke_width=1.2))
     o.append(circle(696, 243, 3.5, fill='#f4f6f7', stroke=INK, stroke_width=0.8))
