@@ -2,26 +2,58 @@
 from svg import *
 from world import *
 from scene import place
+from lobby import *
 
 FONT = 'DejaVu Sans'
 
 
-def wall_and_floor(d, floor_y=420, window=None):
-    """The lobby's white wall and stone floor, with the city through the glass where asked."""
-    wall = d.lin([(0, '#f5f6f4'), (1, '#d0d5d5')], 0, 0, 0, floor_y, user=True)
-    fl = d.lin([(0, '#c9ccca'), (0.3, '#eceeea'), (1, '#bfc3c2')], 0, floor_y, 0, 540, user=True)
-    o = [rect(0, 0, 850, floor_y, fill=f'url(#{wall})')]
+WALL_COLS, WALL_ROWS = 4, 2
+
+
+def wall_and_floor(d, floor_y=420, window=None, sky=None):
+    """The lobby's travertine wall and polished stone floor, with Lujiazui through the glass where
+    asked; `sky` places the landmarks."""
+    o = wall_layer(d, floor_y)
+    view = None
     if window:
         x0, x1 = window
         cl = d.clip(rect(x0, 0, x1 - x0, floor_y), key=('win', x0, x1))
-        o.append(g(g(skyline(d, 850, floor_y), transform='translate(-120 -40) scale(1.15)'), clip_path=f'url(#{cl})'))
-        o.append(g(mullions(x1 - x0 + 60, floor_y, 3, lean=26), transform=f'translate({x0 - 30} 0)', clip_path=f'url(#{cl})'))
-        o.append(rect(x0, -2, x1 - x0, floor_y + 2, fill='none', stroke=INK, stroke_width=SW))
-    o.append(rect(0, floor_y, 850, 540 - floor_y, fill=f'url(#{fl})'))
-    o.append(line(0, floor_y, 850, floor_y, stroke='#8e979a', stroke_width=2))
-    for x in range(-600, 1500, 160):
-        o.append(line(425 + (x - 425) * 0.4, floor_y, x, 540, stroke='#b3b8b8', stroke_width=1))
+        view = g([g(dusk_skyline(d, x1 - x0, floor_y, **(sky or {})), transform=f'translate({x0} 0)'),
+                  g(twisting_glass(d, x1 - x0 + 60, floor_y, max(2, round((x1 - x0) / 260)), lean=26), transform=f'translate({x0 - 30} 0)')],
+                 clip_path=f'url(#{cl})')
+        o.append(view)
+        o.append(rect(x0, floor_y - 40, x1 - x0, 40, fill='#bfe3e2', opacity=0.14))
+        o.append(rect(x0, floor_y - 44, x1 - x0, 7, fill='#c9d2d8', stroke=INK, stroke_width=1.2))
+        o.append(rect(x0 - 2, -4, x1 - x0 + 4, floor_y + 4, fill='none', stroke='#3a4650', stroke_width=8))
+        o.append(rect(x0 - 6, -8, x1 - x0 + 12, floor_y + 8, fill='none', stroke=INK, stroke_width=SW))
+    o += stone_floor(d, floor_y, spacing=170)
+    if view:
+        o.append(reflection(d, view, floor_y, 0.3))
+    o.append(evening_light(d, floor_y))
     return o
+
+
+def wall_layer(d, floor_y):
+    o = travertine(d, 0, 0, 850, floor_y, cols=WALL_COLS, rows=WALL_ROWS, seed=floor_y)
+    for x in (106, 744):
+        o.append(wall_wash(d, x, 0, 70, min(300, floor_y * 0.7)))
+    return o
+
+
+def evening_light(d, floor_y):
+    return glow(d, 425, floor_y, 700, 360, '#ffb478', 0.14)
+
+
+def wall_bit(d, x, y, w, h, floor_y, floor=False):
+    """The wall (or the floor) re-laid over a box, for a part that covers what has moved away:
+    the box itself, then the same stone, veins and light clipped to it."""
+    cl = d.clip(rect(x, y, w, h))
+    if floor:
+        inner = stone_floor(d, floor_y, spacing=170)
+    else:
+        inner = wall_layer(d, floor_y)
+    return [rect(x, y, w, h, fill=f'url(#{d.lin(WALL if not floor else FLOOR, 0, 0, 0, 1)})'),
+            g(inner + [evening_light(d, floor_y)], clip_path=f'url(#{cl})')]
 
 
 def oak_wall(d):
@@ -29,8 +61,24 @@ def oak_wall(d):
     o = [rect(0, 0, 850, 540, fill=f'url(#{d.lin(OAK, 0, 0, 1, 0)})')]
     for x in range(0, 851, 170):
         o.append(rect(x + 8, 20, 154, 360, rx=4, fill='none', stroke='#8f5a2c', stroke_width=2))
-    fl = d.lin([(0, '#8a6a4a'), (1, '#4a3420')], 0, 0, 0, 1)
+        o.append(rect(x + 10, 22, 150, 356, rx=3, fill='none', stroke='#f0c890', stroke_width=1, opacity=0.6))
+        o += wood_grain(x + 12, 26, 146, 350, seed=x, col='#7a4a22', n=24, op=0.3)
+    # the cabin's ceiling light pours down the panels
+    for x in (170, 425, 680):
+        o.append(wall_wash(d, x, 0, 90, 260))
+    o.append(rect(0, 0, 850, 14, fill='#3a2a1a'))
+    o.append(rect(0, 12, 850, 3, fill='#fff0c8', opacity=0.9))
+    # the floor: dark polished stone, the cabin mirrored in it
+    fl = d.lin([(0, '#6a5444'), (1, '#2e2218')], 0, 400, 0, 540, user=True)
     o.append(rect(0, 400, 850, 140, fill=f'url(#{fl})'))
+    o.append(reflection(d, [rect(x + 8, 20, 154, 360, rx=4, fill='#c28a4e') for x in range(0, 851, 170)], 400, 0.25))
+    for x in range(-400, 1300, 150):
+        o.append(line(425 + (x - 425) * 0.4, 400, x, 540, stroke='#1e160e', stroke_width=1, opacity=0.5))
+    # the brushed-steel handrail along the panels
+    o.append(rect(0, 300, 850, 12, rx=6, fill=f'url(#{d.lin(STEEL, 0, 0, 0, 1)})', stroke=INK, stroke_width=1.2))
+    o.append(line(0, 302, 850, 302, stroke='#ffffff', stroke_width=1.5, opacity=0.8))
+    for x in (40, 300, 560, 810):
+        o.append(rect(x - 4, 312, 8, 16, fill='#7d8b95', stroke=INK, stroke_width=1))
     o.append(rect(0, 392, 850, 10, fill='#c9d2d8', stroke=INK, stroke_width=1.2))
     return o
 
@@ -39,8 +87,16 @@ def oak_wall(d):
 
 def build_1(out):
     d = Doc('a', (0, 0, 850, 540))
-    o = wall_and_floor(d, 330, window=(470, 850))
-    o.append(place(magazine_table(d, 4.2), (425, 380), 4.2))
+    o = wall_and_floor(d, 330, window=(470, 850), sky=dict(pearl=0.2, jinmao=0.62, swfc=0.8, horizon=0.55))
+    o.append(shadow(d, 110, 400, 90, 10, 0.4))
+    o.append(place(armchair(d, 1.3), (110, 400), 1.3))
+    tbl = [place(magazine_table(d, 4.2), (425, 380), 4.2)]
+    o.append(shadow(d, 425, 540, 360, 14, 0.4))
+    o += tbl
+    o.append(place(wood_grain(-88, -5, 176, 14, seed=21, n=5, op=0.4), (425, 380), 4.2))
+    o.append(path('M60,360 L790,360', stroke='#ffe2b0', stroke_width=3, opacity=0.5, stroke_linecap='round'))
+    o.append(glow(d, 540, 362, 60, 8, '#3a2a1a', 0.35))
+    o.append(place(orchid(d, 1.3), (540, 360), 1.3))
     o.append(place(magazine_page(d, 1.4), (190, 338), 1.4, ' rotate(-6)'))
     o.append(named('spray', place(spray_can(d, 1.6), (0, 0), 1.6), 400, 320))
     o.append(named('phone', place(handset(d, 1.5), (0, 0), 1.5, ' rotate(-8)'), 700, 340))
@@ -62,10 +118,16 @@ def build_2(out):
     d = Doc('b', (0, 0, 850, 540))
     st = d.lin(STEEL, 0, 0, 1, 1)
     o = wall_and_floor(d, 560)
+    o.append(drop_shadow(d, 150, 14, 550, 512, 10, 8, 10, 0.4))
     o.append(rect(150, 14, 550, 512, rx=10, fill='#7d8b95', stroke=INK, stroke_width=SW))
+    o += brushed(152, 16, 546, 508, seed=22, vertical=False, op=0.3)
+    o += screws(150, 14, 550, 512, inset=11, r=4)
     # the lock on the hatch's face
     lp = [rect(170, 34, 510, 472, rx=6, fill=f'url(#{st})', stroke=INK, stroke_width=SW)]
+    lp += brushed(172, 36, 506, 468, seed=23, vertical=False, op=0.35)
+    lp.append(line(176, 38, 674, 38, stroke='#ffffff', stroke_width=2, opacity=0.8))
     lp.append(rect(180, 110, 470, 240, rx=8, fill='#1f282e', stroke=INK, stroke_width=SW))
+    lp.append(path('M190,120 L400,120 L300,200 L190,260Z', fill='#ffffff', opacity=0.05))
     lp.append(text(425, 82, 'POWER BOX  ·  4 KEYS', font_family=FONT, font_size=20, font_weight='bold', fill='#2b353d', text_anchor='middle'))
     for s, y in enumerate(STEP_Y, 1):
         lp.append(circle(GREEN_X, y, 13, fill='#2b3a32', stroke='#5a6770', stroke_width=1.5))
@@ -148,10 +210,17 @@ def build_2(out):
 
 def build_3(out):
     d = Doc('c', (0, 0, 850, 540))
-    o = wall_and_floor(d, 470, window=(0, 850))
-    o.append(line(176, 420, 176, 500, stroke='#7d8b95', stroke_width=10))
-    o.append(line(344, 420, 344, 500, stroke='#7d8b95', stroke_width=10))
+    o = wall_and_floor(d, 470, window=(0, 850), sky=dict(pearl=0.93, jinmao=0.53, swfc=0.61, horizon=0.55))
+    posts = [line(176, 420, 176, 500, stroke='#7d8b95', stroke_width=10), line(344, 420, 344, 500, stroke='#7d8b95', stroke_width=10),
+             line(173, 420, 173, 500, stroke='#eef2f4', stroke_width=2), line(341, 420, 341, 500, stroke='#eef2f4', stroke_width=2)]
+    o.append(reflection(d, posts, 500, 0.3))
+    o.append(shadow(d, 176, 502, 26, 5, 0.45))
+    o.append(shadow(d, 344, 502, 26, 5, 0.45))
+    o += posts
+    o.append(drop_shadow(d, 83, 164, 354, 252, 12, 6, 10, 0.35))
     o.append(place(blank_board(d, 1.7), (260, 290), 1.7))
+    o.append(shadow(d, 800, 536, 50, 8, 0.45))
+    o.append(place(plant(d, 1.0, seed=5), (800, 536), 1.0))
     o.append(named('sign_interaction', tap_rect(260, 290, 330, 230)))
     o.append(named('sprayed', place(stencil(d, 1.7), (0, 0), 1.7), 260, 290, hidden=True))
     o.append(place(key_hook(1.6), (640, 222), 1.6))
@@ -170,14 +239,30 @@ KEY_IN_LOCK = (398, 363)
 def build_4(out):
     d = Doc('e', (0, 0, 850, 540))
     o = oak_wall(d)
-    o.append(rect(560, 40, 220, 300, rx=6, fill='#e6eef0', stroke=INK, stroke_width=SW))
+    mir = d.lin([(0, '#f4f8f8'), (0.5, '#cfdadc'), (1, '#9fb0b4')], 0, 0, 1, 1)
+    o.append(drop_shadow(d, 560, 40, 220, 300, 6, 5, 7, 0.35))
+    o.append(rect(552, 32, 236, 316, rx=8, fill='#c9a24a', stroke=INK, stroke_width=SW))
+    o.append(rect(560, 40, 220, 300, rx=6, fill=f'url(#{mir})', stroke=INK, stroke_width=SW))
+    # the mirror shows the cabin's oak and its light
+    o.append(rect(566, 220, 208, 114, fill='#c28a4e', opacity=0.35))
+    o.append(line(566, 220, 774, 220, stroke='#8f5a2c', stroke_width=2, opacity=0.4))
     o.append(line(590, 60, 660, 200, stroke='#ffffff', stroke_width=10, opacity=0.6))
-    o.append(rect(80, 120, 60, 150, rx=6, fill='#c9d2d8', stroke=INK, stroke_width=SW))
+    o.append(line(620, 60, 690, 200, stroke='#ffffff', stroke_width=4, opacity=0.45))
+    o.append(drop_shadow(d, 80, 120, 60, 150, 6, 3, 5, 0.35))
+    o.append(rect(80, 120, 60, 150, rx=6, fill=f'url(#{d.lin(STEEL, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
+    o += brushed(82, 122, 56, 146, seed=41)
     for i in range(4):
         o.append(circle(110, 145 + i * 32, 11, fill='#f4f6f7', stroke=INK, stroke_width=1.2))
         o.append(text(110, 150 + i * 32, str(121 - i), font_family=FONT, font_size=9, font_weight='bold', fill=INK, text_anchor='middle'))
-    o.append(ellipse(SUITCASE_AT[0], SUITCASE_AT[1] + 112, 190, 18, fill='#000000', opacity=0.25))
+    o.append(shadow(d, SUITCASE_AT[0], SUITCASE_AT[1] + 110, 200, 18, 0.45))
     o.append(place(suitcase(d, 3), SUITCASE_AT, 3))
+    # the shell's gloss and its corner guards
+    o.append(path(f'M{SUITCASE_AT[0] - 160},{SUITCASE_AT[1] - 96} Q{SUITCASE_AT[0]},{SUITCASE_AT[1] - 110} {SUITCASE_AT[0] + 160},{SUITCASE_AT[1] - 96}',
+                  stroke='#ffffff', stroke_width=6, opacity=0.35, fill='none', stroke_linecap='round'))
+    o.append(path(f'M{SUITCASE_AT[0] - 168},{SUITCASE_AT[1] - 70} L{SUITCASE_AT[0] - 168},{SUITCASE_AT[1] + 80}', stroke='#ffffff', stroke_width=5, opacity=0.25, stroke_linecap='round'))
+    for cx in (-1, 1):
+        for cy in (-1, 1):
+            o.append(circle(SUITCASE_AT[0] + cx * 160, SUITCASE_AT[1] + (-88 if cy < 0 else 88), 10, fill='#2b353d', stroke=INK, stroke_width=1.2))
     o.append(named('btn_suitcase', tap_rect(SUITCASE_AT[0], SUITCASE_AT[1], 360, 230)))
     o.append(named('suitcase_open', place(suitcase_open(d, 3), (0, 0), 3), *SUITCASE_AT, hidden=True))
     o.append(named('key', place(key(d, 1.2), (0, 0), 1.2, ' rotate(180)'), *KEY_IN_LOCK, hidden=True))
@@ -192,9 +277,26 @@ def build_4(out):
 def build_5(out):
     d = Doc('f', (0, 0, 850, 540))
     o = wall_and_floor(d, 300)
+    o += ceiling(d, 850, 16, (300, 560, 800))
     st = d.lin([(0, '#7d8b95'), (0.3, '#eef2f4'), (0.6, '#b9c4cb'), (1, '#5a6770')], 0, 0, 1, 0)
-    o.append(ellipse(425, 520, 210, 22, fill='#000000', opacity=0.2))
-    o.append(path('M225,250 L255,520 L595,520 L625,250Z', fill=f'url(#{st})', stroke=INK, stroke_width=SW, stroke_linejoin='round'))
+    # the lift's steel frame beside the bin, and its call buttons
+    fr = d.lin(STEEL_DARK, 0, 0, 1, 0)
+    o.append(rect(-20, -10, 120, 312, fill=f'url(#{fr})', stroke=INK, stroke_width=SW))
+    o += brushed(-18, -8, 116, 308, seed=51)
+    o.append(reflection(d, [rect(-20, -10, 120, 312, fill='#47545e')], 300, 0.3))
+    o.append(drop_shadow(d, 150, 120, 40, 90, 5, 3, 5, 0.35))
+    o.append(rect(150, 120, 40, 90, rx=6, fill=f'url(#{d.lin(STEEL, 0, 0, 1, 0)})', stroke=INK, stroke_width=SW))
+    for y in (145, 185):
+        o.append(circle(170, y, 10, fill='#f4f6f7', stroke=INK, stroke_width=1.4))
+    o.append(path('M164,149 L170,139 L176,149Z', fill='#47545e'))
+    o.append(path('M164,181 L170,191 L176,181Z', fill='#47545e'))
+    body = [path('M225,250 L255,520 L595,520 L625,250Z', fill=f'url(#{st})', stroke=INK, stroke_width=SW, stroke_linejoin='round')]
+    o.append(reflection(d, g(body, transform='translate(0 -220)'), 300, 0.25))
+    o.append(shadow(d, 425, 522, 200, 16, 0.45))
+    o += body
+    o += brushed(236, 256, 378, 262, seed=52, op=0.4)
+    o.append(path('M300,262 L318,514', stroke='#ffffff', stroke_width=8, opacity=0.35, stroke_linecap='round'))
+    o.append(path('M560,262 L548,514', stroke='#2b353d', stroke_width=6, opacity=0.2, stroke_linecap='round'))
     o.append(ellipse(425, 250, 200, 66, fill=f'url(#{st})', stroke=INK, stroke_width=SW))
     o.append(ellipse(425, 252, 184, 56, fill='#2b353d', stroke=INK, stroke_width=SW))
     import random
@@ -213,8 +315,16 @@ def build_5(out):
 def build_6(out):
     d = Doc('g', (0, 0, 850, 540))
     o = wall_and_floor(d, 470)
+    fr = d.lin(STEEL_DARK, 0, 0, 1, 0)
+    o.append(rect(-20, -10, 150, 482, fill=f'url(#{fr})', stroke=INK, stroke_width=SW))
+    o += brushed(-18, -8, 146, 478, seed=61)
+    o.append(reflection(d, [rect(-20, -10, 150, 482, fill='#47545e')], 470, 0.3))
+    o += brass_numbers('118', 560, 70, 40)
+    o.append(line(520, 86, 600, 86, stroke='#a9b5bc', stroke_width=3))
+    o.append(drop_shadow(d, 376, 31, 98, 98, 5, 4, 6, 0.35))
     o.append(place(small_door(d, 1.4), (425, 80), 1.4))
-    o.append(ellipse(425, 500, 70, 10, fill='#000000', opacity=0.2))
+    o.append(reflection(d, [g(ladder(d, 7, 1.8), transform='translate(425 500) scale(1.8)')], 500, 0.2))
+    o.append(shadow(d, 425, 500, 70, 9, 0.45))
     o.append(g(ladder(d, 7, 1.8), transform='translate(434 494) scale(1.8)'))
     o.append(g(ladder(d, 7, 1.8), transform='translate(425 500) scale(1.8)'))
     # the catch that frees the sliding sections, marked with an arrow up
@@ -222,13 +332,10 @@ def build_6(out):
     o.append(path('M510,330 L510,270 M496,284 L510,266 L524,284', stroke='#e0413a', stroke_width=6, fill='none', stroke_linecap='round', stroke_linejoin='round'))
     o.append(text(510, 354, 'PULL', font_family=FONT, font_size=16, font_weight='bold', fill='#e0413a', text_anchor='middle'))
     o.append(named('btn_ladder', tap_rect(425, 380, 120, 250)))
-    wall = d.lin([(0, '#f5f6f4'), (1, '#d0d5d5')], 0, 0, 0, 470, user=True)
-    fl = d.lin([(0, '#c9ccca'), (0.3, '#eceeea'), (1, '#bfc3c2')], 0, 470, 0, 540, user=True)
+    fl = d.lin(FLOOR, 0, 470, 0, 540, user=True)
     # the sections slid up to the hatch; the catch is open
-    o.append(named('ladder_extended', [rect(376, 130, 98, 340, fill=f'url(#{wall})'),
-                                       rect(376, 470, 98, 40, fill=f'url(#{fl})'),
-                                       line(376, 470, 474, 470, stroke='#8e979a', stroke_width=2),
-                                       ellipse(425, 500, 70, 10, fill='#000000', opacity=0.2),
+    o.append(named('ladder_extended', wall_bit(d, 376, 130, 98, 340, 470) + wall_bit(d, 376, 470, 98, 40, 470, floor=True) + [
+                                       ellipse(425, 500, 70, 10, fill='#3a2a1a', opacity=0.3),
                                        g(ladder(d, 9, 1.8), transform='translate(425 500) scale(1.8)'),
                                        rect(385, 440, 80, 14, rx=5, fill='#f2d03a', stroke=INK, stroke_width=SW)], hidden=True))
     d.out('\n'.join(o))
@@ -253,6 +360,7 @@ def colour_tile(k, size=80):
 def build_7(out):
     d = Doc('h', (0, 0, 850, 540))
     o = wall_and_floor(d, 520)
+    o += ceiling(d, 850, 18, (106, 425, 744))
     px, py = PHONE_AT
     # the cable runs down to its wall socket; it is cut halfway
     o.append(path(f'M{px},{py + 140} C{px},{py + 170} {px + 20},{py + 180} {px + 14},{py + 196}', stroke='#2b353d', stroke_width=8, fill='none', stroke_linecap='round'))
@@ -263,7 +371,10 @@ def build_7(out):
     o.append(rect(px + 26, py + 268, 40, 26, rx=4, fill='#dfe6ea', stroke=INK, stroke_width=SW))
     o.append(named('btn_cable', tap_rect(px + 14, py + 216, 110, 90)))
     o.append(named('patched', [g(tape_pieces(d, 1.1), transform='scale(1.1)')], px + 12, py + 216, hidden=True))
+    o.append(drop_shadow(d, px - 46 * PHONE_S, py - 56 * PHONE_S, 92 * PHONE_S, 112 * PHONE_S, 26, 6, 10, 0.35))
     o.append(place(wall_phone(d, PHONE_S), PHONE_AT, PHONE_S))
+    o.append(path(f'M{px - 100},{py - 130} Q{px - 110},{py} {px - 100},{py + 120}', stroke='#ffffff', stroke_width=6, opacity=0.45, fill='none', stroke_linecap='round'))
+    o.append(drop_shadow(d, 600, 130, 150, 250, 8, 4, 6, 0.3))
     # the line plate beside it: six lines, their colours and marks, in order
     o.append(rect(600, 130, 150, 250, rx=8, fill='#f4f3ef', stroke=INK, stroke_width=SW))
     o.append(text(675, 160, 'LINES', font_family=FONT, font_size=18, font_weight='bold', fill=INK, text_anchor='middle'))
@@ -311,15 +422,26 @@ def build_7(out):
 
 def build_8(out):
     d = Doc('j', (0, 0, 850, 540))
-    o = wall_and_floor(d, 450)
+    o = wall_and_floor(d, 450, window=(806, 880), sky=dict(pearl=0.3, jinmao=0.8, swfc=0.95, horizon=0.58))
+    o += ceiling(d, 850, 14, (106, 425, 600))
+    o.append(reflection(d, [rect(190 - 113, 255 - 191, 226, 383, fill='#47545e'),
+                            place(magazine_table(d, 1.5), (680, 420), 1.5)], 450, 0.22))
+    o.append(shadow(d, 190, 452, 120, 6, 0.35))
+    o.append(shadow(d, 680, 510, 140, 10, 0.4))
+    o.append(drop_shadow(d, 370 - 36, 250 - 66, 72, 132, 8, 3, 5, 0.35))
+    o.append(drop_shadow(d, 540 - 55, 250 - 67, 110, 134, 12, 3, 5, 0.35))
     o.append(g([rect(-34, -12, 68, 24, rx=3, fill='#1f8a4c', stroke=INK, stroke_width=SW / 1.5),
                 text(0, 5, 'EXIT', font_family=FONT, font_size=12, font_weight='bold', fill='#ffffff', text_anchor='middle')],
                transform='translate(190 36) scale(1.5)'))
     o.append(place(door(d, 1.45), (190, 255), 1.45))
+    o.append(place(brushed(-66, -120, 132, 250, seed=81) + [glow(d, 0, -130, 70, 60, '#fff3d8', 0.35)], (190, 255), 1.45))
     o.append(place(console(d, 1.5), (370, 250), 1.5))
     o.append(path('M540,330 C540,370 520,390 548,430 C566,450 552,470 560,486', stroke='#2b353d', stroke_width=4, fill='none'))
     o.append(place(wall_phone(d, 1.2), (540, 250), 1.2))
     o.append(place(magazine_table(d, 1.5), (680, 420), 1.5))
+    o.append(place(wood_grain(-88, -5, 176, 14, seed=82, n=4), (680, 420), 1.5))
+    o.append(shadow(d, 440, 534, 34, 6, 0.45))
+    o.append(place(plant(d, 0.8, seed=7), (440, 534), 0.8))
     o.append(named('can', place(spray_can(d, 1.1), (0, 0), 1.1), 720, 388))
     o.append(named('btn_door_closeup', tap_area(80, 60, 340, 400)))
     o.append(named('btn_phone_closeup', tap_rect(540, 270, 150, 200)))
@@ -340,7 +462,14 @@ def build_9(out):
     o = wall_and_floor(d, 600)
     o.append(rect(160, 0, 530, 540, fill='#7d8b95', stroke=INK, stroke_width=SW))
     o.append(rect(174, -10, 502, 560, fill=f'url(#{st})', stroke=INK, stroke_width=SW))
+    o += brushed(176, -8, 498, 556, seed=91, op=0.4)
+    o.append(drop_shadow(d, 250, 12, 350, 516, 16, 6, 8, 0.4))
     o.append(rect(250, 12, 350, 516, rx=16, fill='#dfe6ea', stroke=INK, stroke_width=SW))
+    o += brushed(252, 14, 346, 512, seed=92, op=0.3)
+    o.append(line(262, 16, 588, 16, stroke='#ffffff', stroke_width=2, opacity=0.9))
+    for sx, sy in ((268, 30), (268, 510), (582, 510)):
+        o += [circle(sx, sy, 5, fill='#c9d2d8', stroke=INK, stroke_width=0.8), line(sx - 3, sy - 3, sx + 3, sy + 3, stroke='#5a6770', stroke_width=0.9)]
+    o.append(glow(d, 580, 40, 40, 40, LED, 0.3))
     o.append(rect(310, 54, 230, 30, rx=6, fill='#1a2228', stroke=INK, stroke_width=SW))
     o.append(rect(320, 66, 210, 6, rx=3, fill='#000000'))
     o.append(text(425, 108, 'INSERT CARD', font_family=FONT, font_size=12, font_weight='bold', fill='#47545e', text_anchor='middle'))
@@ -367,17 +496,29 @@ def build_10(out):
     d = Doc('m', (0, 0, 850, 540))
     o = wall_and_floor(d, 470)
     el = (290, 262)
+    o.append(reflection(d, [rect(el[0] - 114, el[1] - 189, 228, 378, fill='#47545e'), place(trash_can(d, 1.4), (530, 410), 1.4),
+                            g(ladder(d, 6, 1.3), transform='translate(710 490) scale(1.3)')], 470, 0.22))
+    o.append(shadow(d, el[0], 472, 120, 6, 0.35))
+    o.append(shadow(d, 530, 472, 40, 7, 0.45))
+    o.append(shadow(d, 710, 492, 34, 5, 0.45))
     o.append(place(elevator_closed(d, 1.5), el, 1.5))
+    o.append(place(brushed(-63, -103, 126, 228, seed=101) + [line(0, -104, 0, 126, stroke='#2b353d', stroke_width=1.5), glow(d, 0, -126, 74, 50, '#fff3d8', 0.3)], el, 1.5))
+    o.append(rect(424, 206, 22, 50, rx=4, fill=f'url(#{d.lin(STEEL, 0, 0, 1, 0)})', stroke=INK, stroke_width=1.4))
+    o.append(circle(435, 221, 5, fill='#f4f6f7', stroke=INK, stroke_width=1))
+    o.append(circle(435, 241, 5, fill='#f4f6f7', stroke=INK, stroke_width=1))
+    o += brass_numbers('118', 800, 240, 30)
+    o.append(place(sconce(d, 1.3), (800, 330), 1.3))
     o.append(named('elevator_open', [place(elevator_open(d, 1.5), (0, 0), 1.5), place(suitcase(d, 0.7), (0, 150), 0.7)], *el, hidden=True))
     o.append(named('suitcase_open', place(suitcase_open(d, 0.7), (0, 0), 0.7), el[0], el[1] + 150, hidden=True))
     o.append(place(trash_can(d, 1.4), (530, 410), 1.4))
     o.append(g(ladder(d, 20, 1.3), transform='translate(710 490) scale(1.3)'))
-    wall = d.lin([(0, '#f5f6f4'), (1, '#d0d5d5')], 0, 0, 0, 470, user=True)
-    o.append(named('ladder_closed', [rect(670, 0, 80, 270, fill=f'url(#{wall})'),
+    o.append(named('ladder_closed', wall_bit(d, 670, 0, 80, 270, 470) + [
                                      g(ladder(d, 7, 1.3), transform='translate(716 486) scale(1.3)'),
                                      g(ladder(d, 7, 1.3), transform='translate(710 490) scale(1.3)'),
                                      rect(681, 346, 58, 12, rx=4, fill='#f2d03a', stroke=INK, stroke_width=SW * 0.7)]))
     o.append(place(small_door(d, 1.1), (710, 40), 1.1))
+    o.append(shadow(d, 440, 532, 40, 7, 0.45))
+    o.append(place(plant(d, 0.75, seed=9), (440, 532), 0.75))
     o.append(named('btn_elevator_closeup', tap_rect(*el, 230, 380)))
     o.append(named('btn_trash_can_closeup', tap_rect(530, 410, 100, 136)))
     o.append(named('btn_ladder_closeup', tap_area(655, 250, 110, 260)))

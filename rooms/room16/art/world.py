@@ -29,6 +29,18 @@ LINE_SHAPES = ['circle', 'triangle', 'square', 'diamond', 'star', 'hexagon']
 COLOUR_STARTS = [2, 4, 5, 1, 6, 3]
 
 
+def streaks(x, y, w, h, seed, n=None, op=0.3):
+    """Brushed metal's fine vertical streaks, inside the box."""
+    import random
+    rnd = random.Random(seed)
+    o = []
+    for _ in range(n or max(4, int(w / 2.5))):
+        xx = rnd.uniform(x + 1, x + w - 1)
+        y0 = rnd.uniform(y, y + h * 0.5)
+        o.append(line(xx, y0, xx, min(y + h, y0 + rnd.uniform(h * 0.3, h)), stroke=rnd.choice(['#ffffff', '#6a7882']), stroke_width=0.5, opacity=rnd.uniform(0.1, op)))
+    return o
+
+
 def sw(s):
     return SW / s
 
@@ -161,7 +173,8 @@ def console(doc, s=1.0):
     """The door's console: dark glass on brushed steel, a card slot on top and a key grid."""
     st = doc.lin(STEEL, 0, 0, 1, 0)
     w = sw(s)
-    o = [rect(-24, -44, 48, 88, rx=5, fill=f'url(#{st})', stroke=INK, stroke_width=w),
+    o = [rect(-24, -44, 48, 88, rx=5, fill=f'url(#{st})', stroke=INK, stroke_width=w)] + streaks(-22, -42, 44, 84, 7) + [
+         line(-21, -42, 21, -42, stroke='#ffffff', stroke_width=1.2 * w / SW, opacity=0.9),
          rect(-18, -38, 36, 6, rx=2, fill='#1a2228', stroke=INK, stroke_width=w * 0.6),
          rect(-18, -26, 36, 14, rx=2, fill=SCREEN, stroke=INK, stroke_width=w * 0.6)]
     for r in range(4):
@@ -192,11 +205,14 @@ def wall_phone(doc, s=1.0):
     b = doc.lin([(0, '#f1efe8'), (1, '#bdb8aa')], 0, 0, 1, 1)
     w = sw(s)
     o = [rect(-46, -56, 92, 112, rx=10, fill=f'url(#{b})', stroke=INK, stroke_width=w),
+         path('M-40,-46 Q-42,0 -40,46', stroke='#ffffff', stroke_width=3, fill='none', opacity=0.6, stroke_linecap='round'),
          rect(-30, -44, 60, 26, rx=4, fill=SCREEN, stroke=INK, stroke_width=w * 0.8),
+         path('M-26,-40 L-6,-40 L-20,-22 L-26,-22Z', fill='#ffffff', opacity=0.08),
          path('M-38,-10 L38,-10 L32,4 L-32,4Z', fill='#8c8778', stroke=INK, stroke_width=w * 0.7)]
     for r in range(3):
         for c in range(3):
             o.append(circle(-16 + c * 16, 18 + r * 11, 4, fill='#e8e4da', stroke=INK, stroke_width=w * 0.5))
+            o.append(circle(-17 + c * 16, 17 + r * 11, 1.4, fill='#ffffff', opacity=0.8))
     return o
 
 
@@ -225,7 +241,9 @@ def spray_can(doc, s=1.0):
             rect(-6, -32, 12, 10, rx=2, fill='#f4f6f7', stroke=INK, stroke_width=w),
             rect(2, -30, 5, 3, fill=INK),
             rect(-12, 0, 24, 10, fill='#f4f6f7', opacity=0.85),
-            line(-7, -14, -7, 24, stroke='#ffffff', stroke_width=2, opacity=0.5)]
+            path('M-8,5 L-2,2 L4,7 L9,3', stroke='#e44b3c', stroke_width=1.6, fill='none', stroke_linecap='round'),
+            line(-7, -14, -7, 24, stroke='#ffffff', stroke_width=2, opacity=0.5),
+            line(-11, 25, 11, 25, stroke='#5a1410', stroke_width=1.2, opacity=0.6)]
 
 
 def magazine_table(doc, s=1.0):
@@ -262,6 +280,9 @@ def wooden_sign(doc, s=1.0):
            rect(-80, -50, 160, 100, rx=8, fill=f'url(#{o})', stroke=INK, stroke_width=w)]
     for i in range(5):
         out.append(path(f'M-74,{-34 + i * 18} q40,-6 80,0 t70,2', stroke='#9a6434', stroke_width=1.2, fill='none', opacity=0.6))
+    out.append(rect(-75, -45, 150, 90, rx=6, fill='none', stroke='#f4cf98', stroke_width=1.6, opacity=0.7))
+    out.append(ellipse(-56, 30, 6, 2.5, fill='none', stroke='#8a5428', stroke_width=1, opacity=0.6))
+    out.append(ellipse(58, -30, 5, 2, fill='none', stroke='#8a5428', stroke_width=1, opacity=0.6))
     out.append(text(0, -6, 'SKY LOBBY', font_family='DejaVu Sans', font_size=20, font_weight='bold', fill='#4a2a10', text_anchor='middle'))
     out.append(text(0, 24, '118', font_family='DejaVu Sans', font_size=24, font_weight='bold', fill='#4a2a10', text_anchor='middle'))
     return out
@@ -289,6 +310,8 @@ def blank_board(doc, s=1.0):
     return [rect(-104, -74, 208, 148, rx=6, fill='#9aa8b0', stroke=INK, stroke_width=w),
             rect(-96, -66, 192, 132, rx=3, fill=f'url(#{fg})', stroke=INK, stroke_width=w * 0.7),
             line(-80, -56, -40, 40, stroke='#ffffff', stroke_width=6, opacity=0.5),
+            line(-64, -56, -30, 20, stroke='#ffffff', stroke_width=2, opacity=0.5),
+            rect(-96, 40, 192, 26, fill='#bcd0d0', opacity=0.25),
             circle(-90, -60, 3, fill='#dfe6ea', stroke=INK, stroke_width=w * 0.5), circle(90, -60, 3, fill='#dfe6ea', stroke=INK, stroke_width=w * 0.5),
             circle(-90, 60, 3, fill='#dfe6ea', stroke=INK, stroke_width=w * 0.5), circle(90, 60, 3, fill='#dfe6ea', stroke=INK, stroke_width=w * 0.5)]
 
@@ -333,8 +356,11 @@ def elevator_open(doc, s=1.0):
     st = doc.lin(STEEL, 0, 0, 1, 0)
     fl = doc.lin([(0, '#8a6a4a'), (1, '#5a4028')], 0, 0, 0, 1)
     w = sw(s)
-    return [rect(-64, -104, 128, 230, fill=f'url(#{cab})', stroke=INK, stroke_width=w),
+    grain = [path(f'M-62,{y} q30,-3 62,0 t62,1', stroke='#b88a56', stroke_width=0.8 * w / SW, fill='none', opacity=0.5) for y in range(-96, 124, 9)]
+    return [rect(-64, -104, 128, 230, fill=f'url(#{cab})', stroke=INK, stroke_width=w)] + grain + [
+            ellipse(0, -100, 40, 6, fill='#ffffff', opacity=0.7),
             rect(-46, -90, 92, 150, fill='#e6eef0', stroke=INK, stroke_width=w * 0.6, opacity=0.8),
+            line(-36, -80, -10, -30, stroke='#ffffff', stroke_width=4 * w / SW, opacity=0.6),
             poly([(-64, 126), (-46, 60), (46, 60), (64, 126)], fill=f'url(#{fl})', stroke=INK, stroke_width=w * 0.6),
             rect(-64, -104, 12, 230, fill=f'url(#{st})', stroke=INK, stroke_width=w),
             rect(52, -104, 12, 230, fill=f'url(#{st})', stroke=INK, stroke_width=w),
@@ -406,7 +432,8 @@ def trash_can(doc, s=1.0):
     return [path('M-28,-30 L-24,44 L24,44 L28,-30Z', fill=f'url(#{st})', stroke=INK, stroke_width=w, stroke_linejoin='round'),
             path('M-30,-30 C-30,-50 30,-50 30,-30Z', fill=f'url(#{st})', stroke=INK, stroke_width=w),
             rect(-14, -40, 28, 8, rx=3, fill='#2b353d', stroke=INK, stroke_width=w * 0.6),
-            ellipse(0, 44, 24, 4, fill='#5a6770', stroke=INK, stroke_width=w * 0.6)]
+            ellipse(0, 44, 24, 4, fill='#5a6770', stroke=INK, stroke_width=w * 0.6)] + streaks(-24, -28, 48, 70, 9) + [
+            line(-14, -26, -11, 40, stroke='#ffffff', stroke_width=3, opacity=0.45, stroke_linecap='round')]
 
 
 def ladder(doc, rungs, s=1.0):
@@ -414,7 +441,8 @@ def ladder(doc, rungs, s=1.0):
     al = doc.lin([(0, '#f4f7f8'), (1, '#9aa8b0')], 0, 0, 1, 0)
     w = sw(s)
     h = rungs * 22 + 10
-    o = [rect(-20, -h, 7, h, rx=2, fill=f'url(#{al})', stroke=INK, stroke_width=w), rect(13, -h, 7, h, rx=2, fill=f'url(#{al})', stroke=INK, stroke_width=w)]
+    o = [rect(-20, -h, 7, h, rx=2, fill=f'url(#{al})', stroke=INK, stroke_width=w), rect(13, -h, 7, h, rx=2, fill=f'url(#{al})', stroke=INK, stroke_width=w),
+         line(-18, -h + 3, -18, -3, stroke='#ffffff', stroke_width=1.2 * w / SW, opacity=0.9), line(15, -h + 3, 15, -3, stroke='#ffffff', stroke_width=1.2 * w / SW, opacity=0.9)]
     for i in range(rungs):
         o.append(rect(-13, -16 - i * 22, 26, 4, fill='#cfd8dc', stroke=INK, stroke_width=w * 0.6))
     o += [rect(-22, -4, 11, 5, fill='#2b353d'), rect(11, -4, 11, 5, fill='#2b353d')]
@@ -426,7 +454,8 @@ def small_door(doc, s=1.0):
     st = doc.lin(STEEL, 0, 0, 1, 1)
     w = sw(s)
     o = [rect(-35, -35, 70, 70, rx=3, fill='#7d8b95', stroke=INK, stroke_width=w),
-         rect(-30, -30, 60, 60, rx=2, fill=f'url(#{st})', stroke=INK, stroke_width=w * 0.8),
+         rect(-30, -30, 60, 60, rx=2, fill=f'url(#{st})', stroke=INK, stroke_width=w * 0.8)] + streaks(-28, -28, 56, 56, 11) + [
+         circle(-31, -31, 1.6, fill='#dfe6ea'), circle(31, -31, 1.6, fill='#dfe6ea'), circle(-31, 31, 1.6, fill='#dfe6ea'), circle(31, 31, 1.6, fill='#dfe6ea'),
          path('M-6,-24 L4,-24 L-2,-10 L6,-10 L-6,8 L-2,-4 L-8,-4Z', fill='#f2d03a', stroke=INK, stroke_width=w * 0.5)]
     for i in range(4):
         o.append(rect(-24 + i * 12.5, 14, 10, 10, rx=2, fill='#dfe6ea', stroke=INK, stroke_width=w * 0.5))
