@@ -63,6 +63,9 @@ public:
     // Changes when library pages should be read again at another resolution (the output grew or
     // shrank past what the loaded pages were sized for).
     virtual int pageGeneration() const { return 0; }
+    // Starts reading the pages of these library entries off the UI thread, so that their first
+    // frame need not wait for them (nothing for a renderer that draws no pictures).
+    virtual void prefetch(const std::vector<std::string>& entries) {}
     // Developer aid: outline every touchable area when drawing.
     bool showHitAreas = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/SdlRenderer.h"
 
+#include "engine/Engine.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -271,6 +273,9 @@ public:
 
 private:
     bool halfPages() const { return density_ <= 1.25f; }
+    void prefetch(const std::vector<std::string>& entries) override {
+        if (Engine::exists()) prefetchPages(Engine::current().dataFolder() + "/library", entries, halfPages());
+    }
 
     // A page read into memory, ready to become a texture (done off the UI thread when several
     // pages are needed for one frame).

@@ -187,6 +187,8 @@ void Room::roomReady(bool leaveCloseup) {
     eng::Timeline::current().tween(*this, 0, 1, kZoomTime, eng::Ease::QuadIn,
                                    [this](float v) { zoom = v; doZoom(); }, [this] { zoomDone(); });
     for (eng::Node* c : clickables) c->offAll(eng::EventType::Press);
+    // The next chapter's scene is read while this one zooms out, so its first frame need not wait.
+    if (roomId < Game::kChapters) eng::Engine::current().renderer().prefetch({"Room" + std::to_string(roomId + 1)});
 }
 
 void Room::zoomDone() {

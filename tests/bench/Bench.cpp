@@ -222,30 +222,38 @@ int main() {
     double exitFrame = median(45, [&] { engine.step(); engine.render(); });
     row("exit transition frame", exitFrame, "ms");
 
-    // Every other chapter built: the hand-over to its first frame (the game replaced as the chapter
-    // menu does, the scene made, its pages read and drawn), a zoom-in frame, and its steady frame
-    // against the floor.
-    std::printf("\n%-9s %12s %12s %12s %12s %8s\n", "chapter", "enter ms", "zoom-in ms", "scene ms", "floor ms", "ratio");
-    for (int n = 2; n <= travelume::Game::kChapters; ++n) {
-        if (!travelume::RoomTable::hasRoom(n)) continue;
-        auto t = Clock::now();
-        main->gotoGame();
-        main->game->gotoRoom(n);
-        engine.step();
-        engine.render();
-        double enter = msSince(t);
-        double zoomIn = median(20, [&] { engine.step(); engine.render(); });
+    // Every chapter built, in the order a player meets them: the hand-over from one chapter's exit
+    // to the next one's first frame (the next scene made, its pages read while the exit zoomed
+    // out, and drawn), a zoom-in frame, and the steady frame against the floor.
+    auto settle = [&](Clock::time_point since) {
         // The zoom-in over and the start text up: the frame a player then looks at, minus the
         // narrator, whose text the plain floor does not draw.
-        while (msSince(t) < 1300) engine.step();
+        while (msSince(since) < 1300) engine.step();
         travelume::Game::_instance->intro->view().hide();
         engine.step();
         engine.render();
+    };
+    std::printf("\n%-9s %12s %12s %12s %12s %8s\n", "chapter", "hand-over", "zoom-in ms", "scene ms", "floor ms", "ratio");
+    main->gotoGame();
+    main->game->gotoRoom(1);
+    settle(Clock::now());
+    for (int n = 2; n <= travelume::Game::kChapters && travelume::RoomTable::hasRoom(n); ++n) {
+        travelume::Game::room->roomReady(true);
+        double handOver = 0;
+        while (travelume::Game::_instance->currentRoom == n - 1) {
+            auto t = Clock::now();
+            engine.step();
+            engine.render();
+            if (travelume::Game::_instance->currentRoom == n) handOver = msSince(t);
+        }
+        auto entered = Clock::now();
+        double zoomIn = median(20, [&] { engine.step(); engine.render(); });
+        settle(entered);
         double steady = engineFrame(engine, 120);
         double steadyFloor = floorFrame(sdl, plainDrawList(engine.stage().root(), scale, ox), 120);
-        std::printf("%-9d %12.3f %12.3f %12.3f %12.3f %8.2f\n", n, enter, zoomIn, steady, steadyFloor, steady / steadyFloor);
+        std::printf("%-9d %12.3f %12.3f %12.3f %12.3f %8.2f\n", n, handOver, zoomIn, steady, steadyFloor, steady / steadyFloor);
     }
-    std::printf("(targets: enter < 100 ms; ratio <= 1.25)\n\n");
+    std::printf("(targets: hand-over < 100 ms; ratio <= 1.25)\n\n");
 
     // The chapter carousel while it slides.
     main->chapters->bringToFront();
