@@ -266,7 +266,10 @@ private:
         stopTaps("btn_lock");
         hide("btn_lock");
         scene().show("chest_open");
-        script().wait(0.5s).sound("Unlock").wait(0.4s).sound("DoorCreak").wait(0.1s).then([this] { scene().goBack(); });
+        // The closing back is for the lock view: a player who has closed it already stays here.
+        script().wait(0.5s).sound("Unlock").wait(0.4s).sound("DoorCreak").wait(0.1s).then([this] {
+            if (shown("lock_puzzle")) scene().goBack();
+        });
     }
 
     bool keyWayFree_ = false;

@@ -255,6 +255,18 @@ TEST_F(Chapter17, TheRingLockOpensOnSevenPressesOfEachButtonInAnyOrder) {
     EXPECT_TRUE(held("ItemGateKeyRoom17"));
 }
 
+TEST_F(Chapter17, ABackPressedBeforeTheLockViewClosesItselfLeavesThePlayerInTheChest) {
+    enterAndLook();
+    openLockView();
+    std::string steps;
+    for (int r = 0; r < 7; ++r)
+        for (int b : {3, 2, 4, 1}) steps += "tap CloseupRoom17_7/lock_puzzle/btn" + std::to_string(b) + "\nwait 0.3\n";
+    play(steps + "wait 0.4\ntap CloseupRoom17_7/lock_puzzle/key\nwait 0.3\ntap BackButton\nwait 1.0\n");
+    ASSERT_TRUE(cu(7).shown("chest_open"));
+    EXPECT_FALSE(cu(7).shown("lock_puzzle"));
+    EXPECT_TRUE(scene().closeupOpen(7)) << "the delayed back does not close the chest as well";
+}
+
 TEST_F(Chapter17, TheOpenGateInTheHallEndsTheChapterToo) {
     enterAndLook();
     give("ItemGateKeyRoom17");
