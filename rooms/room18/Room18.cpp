@@ -100,7 +100,10 @@ private:
         stopTaps("btn_stick_puzzle");
         hide("btn_stick_puzzle");
         show("btn_majong_puzzle");
-        after(kLockClosesAfter, [this] { scene().goBack(); });
+        // The closing back is for the stick overlay: a player who has closed it already stays here.
+        after(kLockClosesAfter, [this] {
+            if (shown("stick_puzzle")) scene().goBack();
+        });
     }
 
     StateLock sticks_{*this, StateLock::row("stick_puzzle/stick", kSticks, {.starts = {1, 1, 1, 1}}),

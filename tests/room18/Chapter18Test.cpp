@@ -198,7 +198,7 @@ TEST_F(Chapter18, BackDuringTheLocksDelayClosesItAtOnceThenTheDelayClosesTheChes
     EXPECT_FALSE(cu(2).shown("stick_puzzle"));
     EXPECT_TRUE(scene().closeupOpen(2));
     h->wait(0.8);
-    EXPECT_FALSE(scene().closeupOpen(2)) << "the lock's own back came after";
+    EXPECT_TRUE(scene().closeupOpen(2)) << "the lock's own back was for the overlay, already closed";
     EXPECT_EQ(audio().count("HeavySlide"), 1);
 }
 
