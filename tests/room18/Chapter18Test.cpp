@@ -185,7 +185,7 @@ TEST_F(Chapter18, TheChicksSleepUntilTheRopeBurnsAndRestOnceSolved) {
     EXPECT_EQ(chicks(), 8) << "solved: the screen keeps its pattern";
 }
 
-TEST_F(Chapter18, BackDuringTheLocksDelayClosesItAtOnceThenTheDelayClosesTheChest) {
+TEST_F(Chapter18, BackDuringTheLocksDelayClosesItAtOnceAndTheDelayLeavesTheChestOpen) {
     enterAndLook();
     open(2);
     tapIn(2, "btn_stick_puzzle");
