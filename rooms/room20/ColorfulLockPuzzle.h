@@ -11,9 +11,10 @@ namespace travelume {
 
 class ColorfulLockPuzzle : public MiniGame {
 public:
-    static constexpr float kBlock = 110;                  // every tile's width and height
-    static constexpr eng::Point kLeftCell0{51.1f, 108};   // corner of the left board's cell (0, 0)
-    static constexpr eng::Point kRightCell0{461.05f, 108};
+    // Both boards, frames and all, stand left of the inventory bar (x 746), with equal margins.
+    static constexpr float kBlock = 95;                 // every tile's width and height
+    static constexpr eng::Point kLeftCell0{53, 130};    // corner of the left board's cell (0, 0)
+    static constexpr eng::Point kRightCell0{408, 130};
     static constexpr float kClearance = 20;               // a drop this near another tile goes back
     static constexpr float kWinTolerance = 2;
     static constexpr int kBlocks = 9;

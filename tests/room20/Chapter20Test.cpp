@@ -103,7 +103,7 @@ TEST_F(Chapter20, BackResetsTheCodeLockAndTheLetterDialButTheOtherLocksKeepTheir
     back();
     back();
     press("CloseupRoom20_4/btn_lock");
-    play("drag ColorfulLockPuzzle/b1 to 106,163 steps 8\n");
+    play("drag ColorfulLockPuzzle/b1 to 101,178 steps 8\n");
     back();
     back();
     open(4);

@@ -198,12 +198,15 @@ TEST_F(ColorfulLock, DropsOffTheBoardsOrBesideATileGoBackAndTheMarginSnapsToTheE
         eng::Point expect;   // where b1 ends up
     };
     const eng::Point b5 = game->block(5).position();   // b5 starts in the right board's top-left cell
+    constexpr float k = ColorfulLockPuzzle::kBlock;
+    constexpr eng::Point left = ColorfulLockPuzzle::kLeftCell0, right = ColorfulLockPuzzle::kRightCell0;
     const Case cases[] = {
-        {"between the boards", {421, 270}, start},
+        {"between the boards", {(left.x + 3 * k + right.x) / 2, left.y + 1.5f * k}, start},
         {"below both boards", {200, 500}, start},
         {"onto another tile", centreOf(b5), start},
-        {"into the margin left of the left board", {45, 163}, {51.1f, 108}},
-        {"into the margin below the left board", {270, 445}, {161.1f, 328}},
+        // The frames stand 12 beyond the cells.
+        {"into the margin left of the left board", {left.x - 6, left.y + k / 2}, left},
+        {"into the margin below the left board", {left.x + 1.5f * k, left.y + 3 * k + 6}, {left.x + k, left.y + 2 * k}},
     };
     for (const Case& c : cases) {
         h->drag(b1, game->localToGlobal(c.centre));
@@ -215,7 +218,7 @@ TEST_F(ColorfulLock, DropsOffTheBoardsOrBesideATileGoBackAndTheMarginSnapsToTheE
     // though the cell its centre lies in is free.
     eng::Node& b2 = game->block(2);
     const eng::Point b2Start = b2.position();
-    h->drag(b2, game->localToGlobal({161.1f + 110 + 12, 328 + 55}));
+    h->drag(b2, game->localToGlobal({left.x + 2 * k + 12, left.y + 2.5f * k}));
     h->frames(1);
     EXPECT_EQ(b2.position(), b2Start);
     EXPECT_EQ(heard("Woodstump"), 6);
