@@ -1,5 +1,15 @@
 # Run-time data: the baked library, the sounds, fonts, settings and the local more-games lists.
 # Each piece adds its own target; travelume_assets gathers them.
+if(TRAVELUME_DATA_FROM)
+  # Baked by another build already: only the hint-page tool is built here, for its tests.
+  if(NOT TARGET travelume_hintpages)
+    add_subdirectory(${CMAKE_SOURCE_DIR}/tools/hintpages ${CMAKE_BINARY_DIR}/tools/hintpages)
+  endif()
+  add_custom_target(travelume_assets)
+  add_custom_target(travelume_library)
+  add_custom_target(travelume_sounds)
+  return()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Library.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake OPTIONAL)
 

@@ -15,7 +15,9 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizers (address, undefined)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAVELUME_SANITIZE=ON -DTRAVELUME_BENCH=OFF >/dev/null
+# The sanitizer build tests the same baked data: it does not bake it again.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAVELUME_SANITIZE=ON -DTRAVELUME_BENCH=OFF \
+  -DTRAVELUME_DATA_FROM="$PWD/build/data" >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
